@@ -1,0 +1,205 @@
+#include "udict.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "entry.h"
+#include "in_out_error.h"
+#include "letter_run.h"
+#include "text_input.h"
+#include "word_sort.h"
+
+namespace lexigrid {
+
+TDic Dic;
+
+namespace {
+
+inline unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+inline int Slot(unsigned char letter) { return letter - 'a'; }
+inline bool InIndexRange(unsigned char c) { return c >= 'a' && c <= 'z'; }
+
+}  // namespace
+
+void TDic::LoadDicFile(const std::string& fileName, Platform& platform)
+{
+    entries_.Clear();
+    if (!FileExists(fileName)) {
+        platform.ShowMessage("Dictionary file " + fileName + " not found");
+        return;
+    }
+    BusyScope busy(platform);
+    std::string bytes = ReadWholeFile(fileName);
+    if (IsFrontCoded(bytes))
+        LoadFrontCoded(std::move(bytes));
+    else
+        LoadPlainText(fileName, std::move(bytes));
+    BuildLetterIndex();
+}
+
+void TDic::LoadFrontCoded(std::string&& bytes)
+{
+    // The lines become the entries as they stand, LF-ended, moved down in
+    // place. The extra LF gives the last line a terminator to move into.
+    bytes.push_back('\n');
+    FrontCodedLines lines(bytes);
+    std::size_t written = 0, count = 0;
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (line.empty()) continue;
+        std::memmove(bytes.data() + written, line.data(), line.size());
+        written += line.size();
+        bytes[written++] = '\n';
+        ++count;
+    }
+    bytes.resize(written);
+    entries_.Adopt(std::move(bytes), count);
+}
+
+void TDic::LoadPlainText(const std::string& fileName, std::string&& bytes)
+{
+    const std::size_t size = CheckedTextContent(bytes).size();
+    if (size > std::numeric_limits<std::uint32_t>::max())
+        throw InOutError(fileName, "file too large for a word list");
+    bytes.resize(size);
+    for (char& c : bytes)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+
+    auto forEachWord = [&](auto&& sink) {
+        CheckedLines lines(bytes);
+        std::string_view line;
+        while (lines.Next(line)) ForEachLineWord(line, sink);
+    };
+    std::size_t wordCount = 0;
+    forEachWord([&](std::string_view) { ++wordCount; });
+    std::vector<WordRef> words;
+    words.reserve(wordCount);
+    forEachWord([&](std::string_view word) {
+        words.push_back({static_cast<std::uint32_t>(word.data() - bytes.data()),
+                         static_cast<std::uint32_t>(word.size())});
+    });
+
+    SortWords(words, bytes.data());
+
+    // Two passes over the sorted words: the first sizes the store exactly.
+    auto forEachDistinct = [&](auto&& sink) {
+        std::string_view prev;
+        for (const WordRef& ref : words) {
+            const std::string_view word = View(ref, bytes.data());
+            if (word == prev) continue;
+            sink(prev, word);
+            prev = word;
+        }
+    };
+    std::size_t storeBytes = 0, count = 0;
+    forEachDistinct([&](std::string_view prev, std::string_view word) {
+        storeBytes += 2 + word.size() - SharedPrefixCount(prev, word);
+        ++count;
+    });
+    std::string store;
+    store.reserve(storeBytes);
+    forEachDistinct([&](std::string_view prev, std::string_view word) {
+        AppendEntry(store, prev, word, false, false, false);
+        store.push_back('\n');
+    });
+    entries_.Adopt(std::move(store), count);
+}
+
+void TDic::BuildLetterIndex()
+{
+    letterIndex_.fill(-1);
+    // Only the header, the first stored letter and the lengths are read. The
+    // lengths tell whether a count above 0 really takes letters over, so the
+    // index agrees with decoding on any bytes. A first letter outside a to z
+    // moves no slot.
+    unsigned int prevFirst = 'a' - 1;
+    unsigned char first = 0;
+    std::size_t prevLength = 0;
+    std::ptrdiff_t i = 0;
+    for (std::size_t offset = 0; offset < entries_.EndOffset(); ++i) {
+        const std::size_t at = offset;
+        const std::string_view entry = entries_.Read(offset);
+        const std::size_t kept = std::min(SharedCount(entry), prevLength);
+        const std::size_t tail = entry.empty() ? 0 : entry.size() - 1;
+        if (kept == 0) first = tail > 0 ? Byte(entry[1]) : 0;
+        prevLength = kept + tail;
+        if (!InIndexRange(first)) continue;
+        for (unsigned int letter = prevFirst + 1; letter <= first; ++letter) {
+            letterIndex_[Slot(static_cast<unsigned char>(letter))] = i;
+            slotOffset_[Slot(static_cast<unsigned char>(letter))] = at;
+        }
+        prevFirst = first;
+    }
+    for (unsigned int letter = prevFirst + 1; letter <= 'z' + 1; ++letter) {
+        letterIndex_[Slot(static_cast<unsigned char>(letter))] = i;
+        slotOffset_[Slot(static_cast<unsigned char>(letter))] = entries_.EndOffset();
+    }
+    indexStale_ = false;
+}
+
+void TDic::SetWordFilter(char first, std::uint8_t minLen, char last, std::uint8_t maxLen)
+{
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    first = lower(first);
+    last = lower(last);
+    if (!IsLowerLetter(first) || !IsLowerLetter(last)) {
+        filterPos_ = static_cast<std::ptrdiff_t>(entries_.Count());
+        return;
+    }
+    filterFirst_ = first;
+    filterLast_ = last;
+    filterMinLen_ = minLen;
+    filterMaxLen_ = maxLen;
+    if (indexStale_) BuildLetterIndex();
+    filterPos_ = letterIndex_[Slot(Byte(first))] - 1;
+    filterOffset_ = slotOffset_[Slot(Byte(first))];
+    filterWord_.clear();
+}
+
+std::ptrdiff_t TDic::EndBound() const
+{
+    if (!IsLowerLetter(filterLast_)) return 0;  // no filter set yet
+    if (filterLast_ == 'z') return static_cast<std::ptrdiff_t>(entries_.Count());
+    return letterIndex_[Slot(Byte(filterLast_)) + 1];
+}
+
+bool TDic::NextFilteredWord(std::string& word)
+{
+    const auto count = static_cast<std::ptrdiff_t>(entries_.Count());
+    for (;;) {
+        ++filterPos_;
+        if (filterPos_ > count - 1 || filterPos_ >= EndBound()) return false;
+        // filterWord_ still holds the previous word: decode over it.
+        DecodeInPlace(filterWord_, entries_.Read(filterOffset_));
+        if (filterWord_.empty()) continue;
+        if (Byte(filterWord_[0]) > Byte(filterLast_)) {
+            filterPos_ = count;  // stays over, even on entries out of order
+            return false;
+        }
+        if (filterWord_.size() >= filterMinLen_ && filterWord_.size() <= filterMaxLen_) {
+            word = filterWord_;
+            return true;
+        }
+    }
+}
+
+int TDic::CollectFilteredWords()
+{
+    collectedWords_.clear();
+    std::string word;
+    while (NextFilteredWord(word)) collectedWords_.push_back(word);
+    return static_cast<int>(collectedWords_.size());
+}
+
+bool TDic::GetCollectedWord(int position, std::string& word) const
+{
+    if (position < 0 || static_cast<std::size_t>(position) >= collectedWords_.size()) {
+        word.clear();
+        return false;
+    }
+    word = collectedWords_[static_cast<std::size_t>(position)];
+    return true;
+}
+
+}  // namespace lexigrid

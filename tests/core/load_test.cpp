@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "in_out_error.h"
+#include "test_support.h"
+#include "udict.h"
+
+namespace lexigrid {
+namespace {
+
+using Strings = std::vector<std::string>;
+using test::Dump;
+
+class LoadDicFile : public ::testing::Test {
+protected:
+    Strings Load(const std::string& bytes)
+    {
+        dic.LoadDicFile(dir.Write("list.dic", bytes), platform);
+        return Dump(dic.Entries());
+    }
+
+    test::TempDir dir;
+    test::RecordingPlatform platform;
+    TDic dic;
+};
+
+TEST_F(LoadDicFile, PlainTextIsSplitLoweredSortedAndFrontCoded)
+{
+    const std::pair<std::string, Strings> cases[] = {
+        {"The cat, the DOG!", {"80 cat", "80 dog", "80 the"}},
+        {"star\r\nstare\r\nstart\r\n", {"80 star", "84 e", "84 t"}},
+        {"a b c", {"80 a", "80 b"}},
+        {"x  a", {"80 a", "80 x"}},
+        {"a", {}},
+        {"a,", {"80 a"}},
+        {"don't", {"80 don"}},
+        {"it's a", {"80 it", "80 s"}},
+        {"Dog dog DOG dOg\rdog", {"80 dog"}},
+        {"", {}},
+        {"123 ... !!!", {}},
+        {"\rzebra\r\x80yak", {"80 yak", "80 zebra"}},  // empty first line: plain text
+        {std::string("cat\r\ndog\x1A" "emu fox\r\n", 18), {"80 cat", "80 dog"}},
+        {"internationalism internationalists", {"80 internationalism", "8F ts"}},
+    };
+    for (const auto& [bytes, expected] : cases) EXPECT_EQ(Load(bytes), expected) << bytes;
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(LoadDicFile, LfOnlyFileIsOneLongLine)
+{
+    // The lone final letter is dropped only at the very end of the file.
+    EXPECT_EQ(Load("b\nzoo\nc\nx"), (Strings{"80 b", "80 c", "80 zoo"}));
+}
+
+TEST_F(LoadDicFile, FrontCodedLinesBecomeEntriesAsTheyStand)
+{
+    const std::pair<std::string, Strings> cases[] = {
+        {"\x80" "star\r\n\x84" "e\r\x84" "t\n", {"80 star", "84 e", "84 t"}},
+        {"\x80" "b\n\x80" "a\n\x9F" "zz", {"80 b", "80 a", "9F zz"}},  // unchecked order
+        {"\x80" "cat\n\ndog\r\n\r\n", {"80 cat", "64 og"}},              // empty lines skipped
+        {std::string("\x80" "cat\n\x80" "cow\0\x80" "dog\n", 14), {"80 cat", "80 cow"}},
+        {"\x80", {"80 "}},
+        {std::string("\x80" "a\x1A" "b\n", 5), {"80 a\x1A" "b"}},
+    };
+    for (const auto& [bytes, expected] : cases) EXPECT_EQ(Load(bytes), expected) << Dump(bytes);
+}
+
+TEST_F(LoadDicFile, BusyPointerIsShownAndTakenDown)
+{
+    Load("cat dog");
+    EXPECT_EQ(platform.busyCount, 1);
+    EXPECT_FALSE(platform.busyNow);
+}
+
+TEST_F(LoadDicFile, MissingFileIsReportedAndEmptiesTheStore)
+{
+    Load("cat dog emu");
+    ASSERT_EQ(dic.Entries().Count(), 3u);
+    const std::string missing = dir.Path("General.dic");
+    dic.LoadDicFile(missing, platform);
+    EXPECT_EQ(platform.messages, Strings{"Dictionary file " + missing + " not found"});
+    EXPECT_TRUE(dic.Entries().Empty());
+    EXPECT_EQ(platform.busyCount, 1);  // only the first load showed it
+
+    // A folder of that name is not a word list either.
+    platform.messages.clear();
+    dic.LoadDicFile(dir.Root().string(), platform);
+    EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+TEST_F(LoadDicFile, MissingFileBeforeAnyLoadLeavesTheIndexStale)
+{
+    dic.LoadDicFile(dir.Path("nothing"), platform);
+    EXPECT_TRUE(dic.IndexStale());
+    dic.SetWordFilter('a', 1, 'z', 255);
+    EXPECT_FALSE(dic.IndexStale());
+    EXPECT_EQ(dic.CollectFilteredWords(), 0);
+}
+
+TEST_F(LoadDicFile, ReadFailureRaisesAndLeavesTheStoreEmpty)
+{
+    Load("cat dog");
+    try {
+        dic.LoadDicFile("/proc/self/mem", platform);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.FileName(), "/proc/self/mem");
+    }
+    EXPECT_TRUE(dic.Entries().Empty());
+    EXPECT_FALSE(platform.busyNow);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(LoadDicFile, StoreCostsNoMoreThanTheFrontCodedFile)
+{
+    std::string text;
+    for (char a = 'a'; a <= 'z'; ++a)
+        for (char b = 'a'; b <= 'z'; ++b) text += std::string("pre") + a + b + "fix\r\n";
+    Load(text);
+    std::string file;
+    for (const auto& entry : dic.Entries().ToVector()) file += entry + "\n";
+    EXPECT_EQ(dic.Entries().Bytes(), file.size());
+
+    // And the front-coded file loads back to the same store.
+    dic.LoadDicFile(dir.Write("copy.dic", file), platform);
+    std::string again;
+    for (const auto& entry : dic.Entries().ToVector()) again += entry + "\n";
+    EXPECT_EQ(again, file);
+}
+
+}  // namespace
+}  // namespace lexigrid
