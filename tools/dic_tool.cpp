@@ -1,6 +1,10 @@
 #include "dic_tool.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -8,14 +12,22 @@
 #include "entry.h"
 #include "in_out_error.h"
 #include "platform.h"
+#include "puzzle.h"
+#include "random_source.h"
+#include "square_search.h"
 #include "udict.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lexigrid {
 namespace {
 
 constexpr const char* kUsage =
     "usage: lexigrid-dic list FILE [--first L] [--last L] [--min N] [--max N]\n"
-    "       lexigrid-dic stats FILE\n";
+    "       lexigrid-dic stats FILE\n"
+    "       lexigrid-dic square FILE --size N [--count K] [--seed S]\n"
+    "       lexigrid-dic compile IN OUT\n";
 
 // The game's messages go to standard error; a missing file is remembered.
 class ToolPlatform : public Platform {
@@ -139,6 +151,92 @@ int Stats(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     return kExitOk;
 }
 
+int SquareCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const Options options(args, 1);
+    options.Allow({"size", "count", "seed"});
+    if (!options.Has("size")) throw UsageError{};
+    const auto size = static_cast<int>(options.Number("size", 0, 255));
+    const unsigned long count = options.Number("count", 1, 100000000);
+    if (size < 1) throw UsageError{};
+    SeededRandom random;
+    if (options.Has("seed"))
+        random.Seed(options.Number("seed", 0, ~0UL));
+    else
+        random.SeedFromClock();
+
+    TDic dic;
+    if (!Load(dic, args[1], err)) return kExitFileError;
+    const CandidateWords words = CollectCandidates(dic, size);
+    Square square(static_cast<std::size_t>(size));
+    for (unsigned long i = 0; i < count; ++i) {
+        if (!SearchSquare(words, random, square)) {
+            out << kNoSquareFound << '\n';
+            continue;
+        }
+        for (int r = 0; r < size; ++r) out << (r ? " " : "") << square[static_cast<std::size_t>(r)];
+        out << '\n';
+    }
+    return kExitOk;
+}
+
+// Writes `bytes` to `target` through a temporary file in the same folder,
+// so that a failed run leaves no half-written file behind.
+void WriteAtomically(const std::string& target, const std::string& bytes)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::absolute(fs::path(target)).parent_path();
+    std::string temp = (folder / ".lexigrid-dic-XXXXXX").string();
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) throw InOutError(target, std::strerror(errno));
+    auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw InOutError(target, std::strerror(error));
+    };
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0) {
+            if (errno == EINTR) continue;
+            fail(errno);
+        }
+        done += static_cast<std::size_t>(wrote);
+    }
+    if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) fail(errno);
+    if (::close(fd) != 0) {
+        ::unlink(temp.c_str());
+        throw InOutError(target, std::strerror(errno));
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        throw InOutError(target, std::strerror(error));
+    }
+}
+
+int Compile(const std::vector<std::string>& args, std::ostream& err)
+{
+    if (args.size() != 3) throw UsageError{};
+    const std::string& in = args[1];
+    const std::string& out = args[2];
+    std::error_code ec;
+    if (in == out || std::filesystem::equivalent(in, out, ec)) {
+        err << "lexigrid-dic: " << out << ": will not write over the input\n";
+        return kExitUsage;
+    }
+    TDic dic;
+    if (!Load(dic, in, err)) return kExitFileError;
+    // The store is the front-coded file: LF-ended entries, in order.
+    std::string file;
+    file.reserve(dic.Entries().EndOffset());
+    for (const auto& entry : dic.Entries().ToVector()) {
+        file += entry;
+        file += '\n';
+    }
+    WriteAtomically(out, file);
+    return kExitOk;
+}
+
 }  // namespace
 
 int RunDicTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -154,6 +252,8 @@ int RunDicTool(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         if (!args.empty() && args[0] == "list") return List(args, out, err);
         if (!args.empty() && args[0] == "stats") return Stats(args, out, err);
+        if (!args.empty() && args[0] == "square") return SquareCommand(args, out, err);
+        if (!args.empty() && args[0] == "compile") return Compile(args, err);
         throw UsageError{};
     } catch (const UsageError&) {
         err << kUsage;

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs what is missing, builds, and runs every test: the whole suite,
+# the core's tests again under AddressSanitizer and UBSan, and the fuzz
+# corpus as a regression test where clang is there.
+set -eu
+cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXIGRID_SANITIZE=ON \
+  -DLEXIGRID_BUILD_APP=OFF -DLEXIGRID_BUILD_BENCH=OFF
+cmake --build build-sanitize
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+if command -v clang++ >/dev/null 2>&1; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DLEXIGRID_BUILD_FUZZ=ON -DLEXIGRID_BUILD_APP=OFF -DLEXIGRID_BUILD_BENCH=OFF -DLEXIGRID_BUILD_TESTS=OFF
+  cmake --build build-fuzz
+  ctest --test-dir build-fuzz --output-on-failure
+fi

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "string_grid_view.h"
+
+namespace lexigrid {
+
+// The puzzle grid: every typed character goes out as one byte; keys that
+// type nothing (arrows, Tab) move as a grid does. There is no keyboard
+// search and no editor.
+class LetterGridView : public StringGridView {
+    Q_OBJECT
+public:
+    explicit LetterGridView(QWidget* parent = nullptr);
+
+    void keyboardSearch(const QString&) override {}
+
+    // The byte a typed character reaches the rules as. A character outside
+    // Latin-1 becomes '?', which no rule takes for a letter or a space.
+    static char KeyByte(QChar c);
+
+signals:
+    void KeyTyped(char key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace lexigrid

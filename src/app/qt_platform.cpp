@@ -1,0 +1,52 @@
+#include "qt_platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace lexigrid {
+
+QString ApplicationTitle(const QString& programPath)
+{
+    QString name = QFileInfo(programPath).fileName();
+    name = name.left(name.indexOf('.'));  // indexOf gives -1, and left(-1) all, without a "."
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString MessageText(const std::string& text)
+{
+    QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+void QtPlatform::ShowMessage(const std::string& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, title_, MessageText(text), QMessageBox::Ok, owner_);
+    box.exec();
+}
+
+void QtPlatform::SetBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::OpenUrl(const std::string& url)
+{
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+void QtPlatform::ShowError(const std::string& text)
+{
+    QMessageBox::critical(owner_, title_, MessageText(text));
+}
+
+}  // namespace lexigrid

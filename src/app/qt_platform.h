@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "desktop_platform.h"
+
+namespace lexigrid {
+
+// The message box caption: the program file's name up to its first ".",
+// every letter after the first in lower case.
+QString ApplicationTitle(const QString& programPath);
+
+// A message text as a Qt label shows it: a lone CR is a line break.
+QString MessageText(const std::string& text);
+
+class QtPlatform : public DesktopPlatform {
+public:
+    explicit QtPlatform(QString title) : title_(std::move(title)) {}
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+
+    void ShowMessage(const std::string& text) override;
+    void SetBusy(bool busy) override;
+    void Beep() override;
+    void OpenUrl(const std::string& url) override;
+    void ShowError(const std::string& text) override;
+
+private:
+    QString title_;
+    QPointer<QWidget> owner_;
+};
+
+}  // namespace lexigrid
