@@ -18,8 +18,10 @@ StringGridView::StringGridView(int defaultColWidth, int defaultRowHeight, QWidge
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The grids are always fitted to their cells, never clamped: a scroll
+    // bar would only ever show for the moment between a resize and the fit.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void StringGridView::setModel(QAbstractItemModel* model)

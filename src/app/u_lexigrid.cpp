@@ -53,6 +53,7 @@ QFont SansSerif(int pixels, bool bold = false)
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    font.setUnderline(false);  // set, so that the window's underline is not inherited
     return font;
 }
 
@@ -137,7 +138,9 @@ void TForm1::BuildControls()
     SetTextColour(*Memo1, palette().color(QPalette::Active, QPalette::Text));
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The instructions wrap more in this font than they were laid out for,
+    // so a scroll bar shows when they run past the bottom.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QStringList lines;
     for (const char* line : kMemoLines) lines << QString::fromLatin1(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
@@ -217,6 +220,9 @@ void TForm1::MakeBtnClick()
 {
     const int size = WordSize4->isChecked() ? 4 : 5;
     const bool found = puzzle_.NewPuzzle(size, Dic, random_, platform_);
+    // A change of size fits the grids as it happens; this covers the same size again.
+    FitGridToCells(*Lettergrid);
+    FitGridToCells(*StatsGrid);
     ShowBtn->setEnabled(found);
     if (found) ReplaceLastMemoLine(SummaryLine(puzzle_.LetterTally()));
 }
@@ -231,6 +237,8 @@ void TForm1::ReplaceLastMemoLine(const std::string& line)
     cursor.movePosition(QTextCursor::StartOfBlock);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+    Memo1->setTextCursor(cursor);
+    Memo1->ensureCursorVisible();  // the summary is what the player needs now
 }
 
 void TForm1::LettergridKeyPress(char key)

@@ -1,0 +1,341 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "footer_label.h"
+#include "letter_grid_view.h"
+#include "puzzle_dump.h"
+#include "qt_platform.h"
+#include "test_support.h"
+#include "u_lexigrid.h"
+#include "udict.h"
+
+namespace lexigrid {
+namespace {
+
+class RecordingDesktop : public DesktopPlatform {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SetBusy(bool busy) override { busyNow = busy; }
+    void Beep() override { ++beeps; }
+    void OpenUrl(const std::string& url) override { urls.push_back(url); }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+
+    std::vector<std::string> messages, urls, errors;
+    int beeps = 0;
+    bool busyNow = false;
+};
+
+// Keeps its seed: the window's seeding from the clock leaves it alone.
+class FixedSeedRandom : public SeededRandom {
+public:
+    using SeededRandom::SeededRandom;
+    void SeedFromClock() override {}
+};
+
+// A program folder of its own, with or without a word list beside the program.
+struct Program {
+    explicit Program(const char* words = nullptr)
+    {
+        if (words) dir.Write("General.dic", words);
+    }
+    QString Path() const { return QString::fromStdString(dir.Path("lexigrid")); }
+    test::TempDir dir;
+};
+
+std::unique_ptr<TForm1> MakeForm(const Program& program, RecordingDesktop& desktop, RandomSource& random)
+{
+    auto form = std::make_unique<TForm1>(desktop, random, program.Path());
+    form->show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form.get());
+    return form;
+}
+
+void ClickCell(LetterGridView& grid, int col, int row)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(row, col));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+bool EveryCellVisible(QTableView& grid)
+{
+    for (int r = 0; r < grid.model()->rowCount(); ++r)
+        for (int c = 0; c < grid.model()->columnCount(); ++c)
+            if (!grid.viewport()->rect().contains(grid.visualRect(grid.model()->index(r, c)))) return false;
+    return grid.horizontalScrollBar()->maximum() == 0 && grid.verticalScrollBar()->maximum() == 0;
+}
+
+constexpr const char* kCardSquare = "area card dart rear";
+
+}  // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithoutAWordList()
+    {
+        Program program;
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        const std::string expected = "Dictionary file " + program.dir.Path("General.dic") + " not found";
+        QCOMPARE(desktop.messages, std::vector<std::string>{expected});
+        QCOMPARE(form->Puzzle().StatsGrid.Cell(0, 0), std::string("Letters -->"));
+        QCOMPARE(form->Puzzle().StatsGrid.Cell(0, 2), std::string("Used:"));
+        QVERIFY(!form->ShowBtn->isEnabled());
+        QVERIFY(Dic.Entries().Empty());
+
+        // New Puzzle with no words at all fails and says so.
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        QCOMPARE(desktop.messages.back(), std::string(kNoSquareFound));
+        QVERIFY(!form->ShowBtn->isEnabled());
+        QCOMPARE(test::Dump(form->Puzzle().Lettergrid), std::string("____|____|____|____"));
+    }
+
+    void findsTheWordListBesideTheProgramFromAnotherFolder()
+    {
+        Program program(kCardSquare);
+        test::TempDir elsewhere;
+        elsewhere.Write("General.dic", "zzzz");
+        const auto cwd = std::filesystem::current_path();
+        std::filesystem::current_path(elsewhere.Root());
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        std::filesystem::current_path(cwd);
+        QVERIFY(desktop.messages.empty());
+        QCOMPARE(Dic.Entries().Count(), std::size_t(4));
+        QCOMPARE(TForm1::DicFileName(QStringLiteral("/opt/lexigrid/lexigrid")),
+                 QStringLiteral("/opt/lexigrid/General.dic"));
+    }
+
+    void inOutErrorAtStartUpIsShownAndSurvived()
+    {
+        Program program;
+        std::filesystem::create_symlink("/proc/self/mem", program.dir.Path("General.dic"));
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        QCOMPARE(desktop.errors.size(), std::size_t(1));
+        QVERIFY(desktop.errors[0].find("General.dic") != std::string::npos);
+        QVERIFY(!desktop.busyNow);
+        // FormCreate ended there: no labels, column 0 as it was.
+        QCOMPARE(form->Puzzle().StatsGrid.Cell(0, 0), std::string());
+        QCOMPARE(form->StatsGrid->columnWidth(0), 24);
+        QVERIFY(form->isVisible());
+    }
+
+    void windowLayout()
+    {
+        Program program(kCardSquare);
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Lexigrid"));
+        QCOMPARE(form->size(), QSize(kClientWidth, kClientHeight));
+        QCOMPARE(form->MakeBtn->geometry(), QRect(24, 360, 185, 25));
+        QCOMPARE(form->RestartBtn->geometry(), QRect(24, 400, 185, 25));
+        QCOMPARE(form->ShowBtn->geometry(), QRect(24, 440, 185, 25));
+        QCOMPARE(form->WordSizegrp->geometry(), QRect(24, 280, 185, 65));
+        QCOMPARE(form->Memo1->geometry(), QRect(328, 40, 329, 321));
+        QVERIFY(form->WordSize4->isChecked());
+        QCOMPARE(form->Memo1->document()->blockCount(), 18);
+        QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral(" "));
+        QCOMPARE(form->Memo1->document()->findBlockByNumber(16).text(), QStringLiteral("  "));
+        QCOMPARE(form->StatsGrid->columnWidth(0),
+                 QFontMetrics(TForm1::StatsDrawingFont()).horizontalAdvance(QStringLiteral("Number to use:")) + 10);
+        QVERIFY(form->Lettergrid->hasFocus());
+        QCOMPARE(form->Lettergrid->currentIndex(), form->Lettergrid->model()->index(0, 0));
+
+        // The footer stays along the bottom edge, across the whole width.
+        QCOMPARE(form->StaticText1->geometry().bottom(), form->height() - 1);
+        form->resize(900, 700);
+        QCOMPARE(form->StaticText1->geometry(), QRect(0, 700 - form->StaticText1->height(), 900, form->StaticText1->height()));
+        QCOMPARE(form->MakeBtn->geometry(), QRect(24, 360, 185, 25));
+
+        QTest::mouseClick(form->StaticText1, Qt::LeftButton);
+        QCOMPARE(desktop.urls, std::vector<std::string>{kCredit.url});
+    }
+
+    void gridsFitTheirCells()
+    {
+        Program program("area card dart rear aaaaa");
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        for (const bool five : {true, false, true}) {
+            (five ? form->WordSize5 : form->WordSize4)->setChecked(true);
+            QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+            QCOMPARE(form->Lettergrid->model()->columnCount(), five ? 5 : 4);
+            QVERIFY(EveryCellVisible(*form->Lettergrid));
+            QVERIFY(EveryCellVisible(*form->StatsGrid));
+        }
+        // 5 x 5 cells of 48 and the frame: not a pixel more.
+        QCOMPARE(form->Lettergrid->width(), 5 * 48 + 2 * form->Lettergrid->frameWidth());
+    }
+
+    void lettersTableIsNotClampedToTheWindow()
+    {
+        // Sixteen different letters in the player's cells of a 5 x 5 square.
+        Program program("abcde bfghi cgjkl dhkmn eilno");
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        form->WordSize5->setChecked(true);
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        QCOMPARE(form->StatsGrid->model()->columnCount(), 11);
+        QVERIFY(EveryCellVisible(*form->StatsGrid));
+        form->resize(500, kClientHeight);
+        form->WordSize4->setChecked(true);
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);  // no square: the table stays
+        form->WordSize5->setChecked(true);
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        QVERIFY(EveryCellVisible(*form->StatsGrid));
+        QVERIFY(form->StatsGrid->geometry().right() > form->width());
+    }
+
+    void typedKeysReachTheRulesAndOpenNoEditor()
+    {
+        Program program(kCardSquare);
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        LetterGridView& grid = *form->Lettergrid;
+        ClickCell(grid, 1, 1);
+        QTest::keyClick(&grid, Qt::Key_R);
+        QCOMPARE(form->Puzzle().Lettergrid.Cell(1, 1), std::string("R"));
+        QCOMPARE(grid.currentIndex(), grid.model()->index(1, 1));  // no keyboard search
+
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) QTest::keyClick(&grid, key);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 1)).center());
+        QTest::keyClick(&grid, Qt::Key_A);
+        QVERIFY(grid.findChildren<QLineEdit*>().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&grid));
+        QCOMPARE(form->Puzzle().Lettergrid.Cell(1, 1), std::string("A"));
+
+        // Arrow keys move the current cell.
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QCOMPARE(grid.currentIndex(), grid.model()->index(1, 2));
+
+        // A character outside Latin-1 is refused, never folded into a letter.
+        QKeyEvent cyrillic(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x0441)));
+        QApplication::sendEvent(&grid, &cyrillic);
+        QCOMPARE(LetterGridView::KeyByte(QChar(0x0441)), '?');
+        QCOMPARE(LetterGridView::KeyByte(QChar(0xE9)), '\xE9');
+        QCOMPARE(test::Dump(form->Puzzle().Lettergrid), std::string("CARD|AA__|R___|D___"));
+        QCOMPARE(desktop.beeps, 0);
+    }
+
+    void memoEndsWithTheCurrentSummary()
+    {
+        Program program("area card dart rear abcde bfghi cgjkl dhkmn eilno");
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        form->Memo1->document()->firstBlock();
+        QTextCursor start(form->Memo1->document());
+        start.insertText(QStringLiteral("my notes\n"));
+        form->WordSize5->setChecked(true);
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        // A long summary that wraps, then a short one: nothing of the first stays.
+        const QTextBlock longSummary = form->Memo1->document()->lastBlock();
+        QCOMPARE(longSummary.text(), QStringLiteral("1 F, 2 Gs, 2 Hs, 2 Is, 1 J, 2 Ks, 2 Ls, 1 M, 2 Ns, 1 O,"));
+        QVERIFY(longSummary.layout()->lineCount() > 1);
+        form->WordSize4->setChecked(true);
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral("3 As, 2 Es, 3 Rs, 1 T,"));
+        QCOMPARE(form->Memo1->document()->blockCount(), 19);
+        QCOMPARE(form->Memo1->document()->firstBlock().text(), QStringLiteral("my notes"));
+    }
+
+    void wholeGameThroughTheWindow()
+    {
+        Program program(kCardSquare);
+        RecordingDesktop desktop;
+        FixedSeedRandom random(7);
+        auto form = MakeForm(program, desktop, random);
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        QVERIFY(form->ShowBtn->isEnabled());
+        QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral("3 As, 2 Es, 3 Rs, 1 T,"));
+        const struct {
+            int col, row;
+            Qt::Key key;
+        } moves[] = {{1, 1, Qt::Key_R}, {2, 1, Qt::Key_E}, {3, 1, Qt::Key_A},
+                     {2, 2, Qt::Key_A}, {3, 2, Qt::Key_R}, {3, 3, Qt::Key_T}};
+        for (const auto& move : moves) {
+            ClickCell(*form->Lettergrid, move.col, move.row);
+            QTest::keyClick(form->Lettergrid, move.key);
+        }
+        QCOMPARE(desktop.messages, std::vector<std::string>{kSolvedBuilt});
+        QCOMPARE(test::DumpTable(form->Puzzle().StatsGrid), std::string("A3/3 E2/2 R3/3 T1/1"));
+
+        QTest::mouseClick(form->RestartBtn, Qt::LeftButton);
+        QCOMPARE(test::Dump(form->Puzzle().Lettergrid), std::string("CARD|A___|R___|D___"));
+        QTest::mouseClick(form->ShowBtn, Qt::LeftButton);
+        QCOMPARE(test::Dump(form->Puzzle().Lettergrid), std::string("CARD|AREA|REAR|DART"));
+        QCOMPARE(form->Lettergrid->model()->data(form->Lettergrid->model()->index(3, 3)).toString(), QStringLiteral("T"));
+    }
+
+    void screenshot()
+    {
+        Program program("area card dart rear");
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        ClickCell(*form->Lettergrid, 2, 1);
+        QTest::keyClick(form->Lettergrid, Qt::Key_E);
+        QDir().mkpath(QStringLiteral(LEXIGRID_SCREENSHOT_DIR));
+        QVERIFY(form->grab().save(QStringLiteral(LEXIGRID_SCREENSHOT_DIR "/lexigrid.png")));
+    }
+
+    void platformTitleAndMessages()
+    {
+        QCOMPARE(ApplicationTitle(QStringLiteral("/usr/lib/lexigrid/lexigrid")), QStringLiteral("lexigrid"));
+        QCOMPARE(ApplicationTitle(QStringLiteral("C:/Games/LEXIGRID.EXE")), QStringLiteral("Lexigrid"));
+        QCOMPARE(ApplicationTitle(QStringLiteral("/x/lexi.grid.bin")), QStringLiteral("lexi"));
+        QCOMPARE(MessageText(kSolvedOther),
+                 QStringLiteral("Solved, your solution is valid, but not the one I found\nCongratulations!"));
+
+        // The real message box: caption, text with the line break, one OK.
+        QtPlatform platform(QStringLiteral("Lexigrid"));
+        QString shown, caption;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            shown = box->text();
+            caption = box->windowTitle();
+            QCOMPARE(box->buttons().size(), 1);
+            box->button(QMessageBox::Ok)->click();
+        });
+        platform.ShowMessage(kSolvedOther);
+        QCOMPARE(shown, MessageText(kSolvedOther));
+        QCOMPARE(caption, QStringLiteral("Lexigrid"));
+
+        platform.SetBusy(true);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        platform.SetBusy(false);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+};
+
+}  // namespace lexigrid
+
+QTEST_MAIN(lexigrid::FormTest)
+#include "form_test.moc"
