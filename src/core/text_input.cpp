@@ -81,8 +81,9 @@ FrontCodedLines::FrontCodedLines(std::string_view bytes) : rest_(bytes.substr(0,
 bool FrontCodedLines::Next(std::string_view& line)
 {
     if (rest_.empty()) return false;
-    const std::size_t end = rest_.find_first_of("\r\n", 0, 2);
-    if (end == std::string_view::npos) {
+    std::size_t end = 0;
+    while (end < rest_.size() && rest_[end] != '\n' && rest_[end] != '\r') ++end;
+    if (end == rest_.size()) {
         line = rest_;
         rest_ = {};
         return true;
