@@ -1,5 +1,6 @@
 #include "dic_tool.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,88 @@ TEST_F(DicTool, HelpAndVersion)
     EXPECT_EQ(Tool({"--help"}).status, kExitOk);
     EXPECT_NE(Tool({"--help"}).out.find("usage: lexigrid-dic list FILE"), std::string::npos);
     EXPECT_EQ(Tool({"--version"}).out, "lexigrid-dic 1.0.0\n");
+}
+
+}  // namespace
+}  // namespace lexigrid
+
+namespace lexigrid {
+namespace {
+
+TEST_F(DicTool, CompileRoundTripsToTheSameWords)
+{
+    const std::string compiled = dir.Path("out.dic");
+    ASSERT_EQ(Tool({"compile", plain, compiled}).status, kExitOk);
+    EXPECT_EQ(static_cast<unsigned char>(test::ReadFile(compiled)[0]), 0x80);
+    EXPECT_EQ(Tool({"list", compiled}).out, Tool({"list", plain}).out);
+    EXPECT_EQ(Tool({"list", compiled, "--first", "c", "--max", "3"}).out, "cat\ncow\ndog\n");
+
+    // Compiling the compiled file again changes nothing.
+    const std::string again = dir.Path("again.dic");
+    ASSERT_EQ(Tool({"compile", compiled, again}).status, kExitOk);
+    EXPECT_EQ(test::ReadFile(again), test::ReadFile(compiled));
+
+    // No temporary file is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Root())) ++files;
+    EXPECT_EQ(files, 3);
+}
+
+TEST_F(DicTool, CompileNeverWritesOverItsInputNorLeavesHalfAFile)
+{
+    const std::string before = test::ReadFile(plain);
+    const std::string link = dir.Path("link.txt");
+    std::filesystem::create_symlink(plain, link);
+    for (const auto& target : {plain, link}) {
+        const ToolRun run = Tool({"compile", plain, target});
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_NE(run.err.find("will not write over"), std::string::npos);
+    }
+    EXPECT_EQ(test::ReadFile(plain), before);
+
+    const std::string blocked = dir.Path("no-such-folder/out.dic");
+    EXPECT_EQ(Tool({"compile", plain, blocked}).status, kExitFileError);
+    EXPECT_EQ(Tool({"compile", dir.Path("missing"), dir.Path("x.dic")}).status, kExitFileError);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("x.dic")));
+    EXPECT_EQ(Tool({"compile", plain}).status, kExitUsage);
+}
+
+TEST_F(DicTool, SquareIsRepeatableWithASeed)
+{
+    const std::string words = dir.Write("card.txt", "area card dart rear abcde");
+    const ToolRun run = Tool({"square", words, "--size", "4", "--count", "3", "--seed", "9"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.out, "card area rear dart\ncard area rear dart\ncard area rear dart\n");
+    EXPECT_EQ(Tool({"square", words, "--size", "5"}).out, "No square found, try again\n");
+    EXPECT_EQ(Tool({"square", words, "--size", "6", "--seed", "1"}).out, "No square found, try again\n");
+
+    const std::string shipped = LEXIGRID_DIC_PATH;
+    const ToolRun a = Tool({"square", shipped, "--size", "5", "--count", "20", "--seed", "4"});
+    EXPECT_EQ(a.out, Tool({"square", shipped, "--size", "5", "--count", "20", "--seed", "4"}).out);
+    EXPECT_EQ(a.out.find("No square"), std::string::npos);
+
+    EXPECT_EQ(Tool({"square", words}).status, kExitUsage);
+    EXPECT_EQ(Tool({"square", words, "--size", "0"}).status, kExitUsage);
+    EXPECT_EQ(Tool({"square", words, "--size", "4", "--seed", "x"}).status, kExitUsage);
+}
+
+TEST(ShippedWordList, CompilesAndHoldsOnlyLowerCaseWords)
+{
+    const std::string text = test::ReadFile(LEXIGRID_WORDS_TXT);
+    ASSERT_FALSE(text.empty());
+    std::size_t lines = 0, start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string word = text.substr(start, end - start);
+        ASSERT_FALSE(word.empty());
+        for (const char c : word) ASSERT_TRUE(c >= 'a' && c <= 'z') << word;
+        ++lines;
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(RunDicTool({"list", LEXIGRID_DIC_PATH}, out, err), kExitOk);
+    EXPECT_EQ(out.str(), text);  // the compiled list reads back word for word
+    EXPECT_GT(lines, 30000u);
 }
 
 }  // namespace

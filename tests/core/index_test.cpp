@@ -24,7 +24,9 @@ protected:
             int e = s;
             while (e + 1 < TDic::kSlots && index[static_cast<std::size_t>(e + 1)] == index[static_cast<std::size_t>(s)]) ++e;
             if (!out.empty()) out += ' ';
-            out += name(s) + (e > s ? "-" + name(e) : "") + ":" + std::to_string(index[static_cast<std::size_t>(s)]);
+            out += name(s);
+            if (e > s) out += "-" + name(e);
+            out += ":" + std::to_string(index[static_cast<std::size_t>(s)]);
             s = e + 1;
         }
         return out;

@@ -64,6 +64,15 @@ TEST_F(LoadDicFile, FrontCodedLinesBecomeEntriesAsTheyStand)
     for (const auto& [bytes, expected] : cases) EXPECT_EQ(Load(bytes), expected) << Dump(bytes);
 }
 
+TEST_F(LoadDicFile, FiftyMegabyteLineWithNoLineEnd)
+{
+    const std::string run(50 << 20, 'q');
+    EXPECT_EQ(Load("cat " + run).size(), 2u);
+    EXPECT_EQ(Load("\x80" + run).size(), 1u);
+    dic.SetWordFilter('a', 1, 'z', 255);
+    EXPECT_EQ(dic.CollectFilteredWords(), 0);  // longer than any length asked for
+}
+
 TEST_F(LoadDicFile, BusyPointerIsShownAndTakenDown)
 {
     Load("cat dog");
