@@ -25,8 +25,8 @@ protected:
             while (e + 1 < TDic::kSlots && index[static_cast<std::size_t>(e + 1)] == index[static_cast<std::size_t>(s)]) ++e;
             if (!out.empty()) out += ' ';
             out += name(s);
-            if (e > s) out += "-" + name(e);
-            out += ":" + std::to_string(index[static_cast<std::size_t>(s)]);
+            if (e > s) out.append(1, '-').append(name(e));
+            out.append(1, ':').append(std::to_string(index[static_cast<std::size_t>(s)]));
             s = e + 1;
         }
         return out;

@@ -1,0 +1,57 @@
+#!/bin/sh
+# The real program in a real X server, played with real X input: on a word
+# list with a single 4 x 4 square, New Puzzle, click the cells, type the
+# letters, and see the solved message box appear.
+set -eu
+program=$1
+if [ -z "${LEXIGRID_IN_XVFB:-}" ]; then
+  export LEXIGRID_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$program"
+fi
+
+export QT_QPA_PLATFORM=xcb
+dir=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$dir"' EXIT
+# A copy, not a link: the word list is looked up beside the real file.
+cp "$program" "$dir/lexigrid"
+printf 'area card dart rear\r\n' > "$dir/General.dic"
+(cd / && exec "$dir/lexigrid") &
+pid=$!
+
+find_windows() { xdotool search --onlyvisible --name '^[Ll]exigrid$' 2>/dev/null || true; }
+wait_for() {  # $1: how many windows
+  tries=0
+  while [ "$(find_windows | wc -l)" -lt "$1" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "timed out waiting for $1 window(s)"; exit 1; }
+    sleep 0.1
+  done
+}
+
+wait_for 1
+window=$(find_windows | head -n 1)
+sleep 0.5
+click() {  # x y inside the main window's client area
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep 0.15
+}
+cell() {  # column row: the centre of a letter cell (48 pixels and a 1-pixel frame)
+  click $((24 + 1 + 48 * $1 + 24)) $((32 + 1 + 48 * $2 + 24))
+}
+
+click 116 372          # New Puzzle
+# The only square: card, area, rear, dart. Each off-diagonal letter mirrors.
+for move in "1 1 r" "2 1 e" "3 1 a" "2 2 a" "3 2 r"; do
+  set -- $move
+  cell "$1" "$2"
+  xdotool key "$3"
+  sleep 0.15
+done
+if [ "$(find_windows | wc -l)" -ne 1 ]; then
+  echo "a message came before the square was full"
+  exit 1
+fi
+cell 3 3
+xdotool key t
+wait_for 2
+echo "solved message shown"
