@@ -81,6 +81,24 @@ bool EveryCellVisible(QTableView& grid)
 
 constexpr const char* kCardSquare = "area card dart rear";
 
+// A window started beside a word list of `words`, with a fixed seed.
+struct Game {
+    explicit Game(const char* words, std::uint64_t seed = 1)
+        : program(words), random(seed), form(MakeForm(program, desktop, random))
+    {
+    }
+    void NewPuzzle(bool five = false)
+    {
+        (five ? form->WordSize5 : form->WordSize4)->setChecked(true);
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+    }
+
+    Program program;
+    RecordingDesktop desktop;
+    FixedSeedRandom random;
+    std::unique_ptr<TForm1> form;
+};
+
 }  // namespace
 
 class FormTest : public QObject {
@@ -142,10 +160,9 @@ private slots:
 
     void windowLayout()
     {
-        Program program(kCardSquare);
-        RecordingDesktop desktop;
-        FixedSeedRandom random(1);
-        auto form = MakeForm(program, desktop, random);
+        Game game(kCardSquare);
+        auto& form = game.form;
+        auto& desktop = game.desktop;
         QCOMPARE(form->windowTitle(), QStringLiteral("Lexigrid"));
         QCOMPARE(form->size(), QSize(kClientWidth, kClientHeight));
         QCOMPARE(form->MakeBtn->geometry(), QRect(24, 360, 185, 25));
@@ -174,13 +191,10 @@ private slots:
 
     void gridsFitTheirCells()
     {
-        Program program("area card dart rear aaaaa");
-        RecordingDesktop desktop;
-        FixedSeedRandom random(1);
-        auto form = MakeForm(program, desktop, random);
+        Game game("area card dart rear aaaaa");
+        auto& form = game.form;
         for (const bool five : {true, false, true}) {
-            (five ? form->WordSize5 : form->WordSize4)->setChecked(true);
-            QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+            game.NewPuzzle(five);
             QCOMPARE(form->Lettergrid->model()->columnCount(), five ? 5 : 4);
             QVERIFY(EveryCellVisible(*form->Lettergrid));
             QVERIFY(EveryCellVisible(*form->StatsGrid));
@@ -191,30 +205,24 @@ private slots:
 
     void lettersTableIsNotClampedToTheWindow()
     {
-        // Sixteen different letters in the player's cells of a 5 x 5 square.
-        Program program("abcde bfghi cgjkl dhkmn eilno");
-        RecordingDesktop desktop;
-        FixedSeedRandom random(1);
-        auto form = MakeForm(program, desktop, random);
-        form->WordSize5->setChecked(true);
-        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        // Ten different letters in the player's cells of a 5 x 5 square, the most there can be.
+        Game game("abcde bfghi cgjkl dhkmn eilno");
+        auto& form = game.form;
+        game.NewPuzzle(true);
         QCOMPARE(form->StatsGrid->model()->columnCount(), 11);
         QVERIFY(EveryCellVisible(*form->StatsGrid));
         form->resize(500, kClientHeight);
-        form->WordSize4->setChecked(true);
-        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);  // no square: the table stays
-        form->WordSize5->setChecked(true);
-        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        game.NewPuzzle(false);  // no square: the table stays
+        game.NewPuzzle(true);
         QVERIFY(EveryCellVisible(*form->StatsGrid));
         QVERIFY(form->StatsGrid->geometry().right() > form->width());
     }
 
     void typedKeysReachTheRulesAndOpenNoEditor()
     {
-        Program program(kCardSquare);
-        RecordingDesktop desktop;
-        FixedSeedRandom random(1);
-        auto form = MakeForm(program, desktop, random);
+        Game game(kCardSquare);
+        auto& form = game.form;
+        auto& desktop = game.desktop;
         QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
         LetterGridView& grid = *form->Lettergrid;
         ClickCell(grid, 1, 1);
@@ -244,21 +252,16 @@ private slots:
 
     void memoEndsWithTheCurrentSummary()
     {
-        Program program("area card dart rear abcde bfghi cgjkl dhkmn eilno");
-        RecordingDesktop desktop;
-        FixedSeedRandom random(1);
-        auto form = MakeForm(program, desktop, random);
-        form->Memo1->document()->firstBlock();
+        Game game("area card dart rear abcde bfghi cgjkl dhkmn eilno");
+        auto& form = game.form;
         QTextCursor start(form->Memo1->document());
         start.insertText(QStringLiteral("my notes\n"));
-        form->WordSize5->setChecked(true);
-        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        game.NewPuzzle(true);
         // A long summary that wraps, then a short one: nothing of the first stays.
         const QTextBlock longSummary = form->Memo1->document()->lastBlock();
         QCOMPARE(longSummary.text(), QStringLiteral("1 F, 2 Gs, 2 Hs, 2 Is, 1 J, 2 Ks, 2 Ls, 1 M, 2 Ns, 1 O,"));
         QVERIFY(longSummary.layout()->lineCount() > 1);
-        form->WordSize4->setChecked(true);
-        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        game.NewPuzzle(false);
         QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral("3 As, 2 Es, 3 Rs, 1 T,"));
         QCOMPARE(form->Memo1->document()->blockCount(), 19);
         QCOMPARE(form->Memo1->document()->firstBlock().text(), QStringLiteral("my notes"));
@@ -266,10 +269,9 @@ private slots:
 
     void wholeGameThroughTheWindow()
     {
-        Program program(kCardSquare);
-        RecordingDesktop desktop;
-        FixedSeedRandom random(7);
-        auto form = MakeForm(program, desktop, random);
+        Game game(kCardSquare, 7);
+        auto& form = game.form;
+        auto& desktop = game.desktop;
         QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
         QVERIFY(form->ShowBtn->isEnabled());
         QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral("3 As, 2 Es, 3 Rs, 1 T,"));
@@ -294,10 +296,8 @@ private slots:
 
     void screenshot()
     {
-        Program program("area card dart rear");
-        RecordingDesktop desktop;
-        FixedSeedRandom random(1);
-        auto form = MakeForm(program, desktop, random);
+        Game game("area card dart rear");
+        auto& form = game.form;
         QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
         ClickCell(*form->Lettergrid, 2, 1);
         QTest::keyClick(form->Lettergrid, Qt::Key_E);
