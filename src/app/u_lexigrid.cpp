@@ -68,7 +68,7 @@ void SetTextColour(QWidget& widget, const QColor& colour)
 // Leaves every cell of the letters table to TForm1::StatsGridDrawCell.
 class StatsCellDelegate : public QStyledItemDelegate {
 public:
-    explicit StatsCellDelegate(const TForm1& form) : QStyledItemDelegate(const_cast<TForm1*>(&form)), form_(form) {}
+    explicit StatsCellDelegate(TForm1& form) : QStyledItemDelegate(&form), form_(form) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         form_.StatsGridDrawCell(*painter, index.column(), index.row(), option.rect);

@@ -89,6 +89,8 @@ TEST_F(LoadDicFile, MissingFileIsReportedAndEmptiesTheStore)
     EXPECT_EQ(platform.messages, Strings{"Dictionary file " + missing + " not found"});
     EXPECT_TRUE(dic.Entries().Empty());
     EXPECT_EQ(platform.busyCount, 1);  // only the first load showed it
+    dic.SetWordFilter('a', 1, 'z', 255);  // the index still speaks of three entries
+    EXPECT_EQ(dic.CollectFilteredWords(), 0);
 
     // A folder of that name is not a word list either.
     platform.messages.clear();
