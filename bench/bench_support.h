@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "platform.h"
 
@@ -17,7 +18,7 @@ public:
 
 inline std::string TempPath(const std::string& name) { return "/tmp/lexigrid-bench-" + name; }
 
-inline void WriteFile(const std::string& path, const std::string& bytes)
+inline void WriteFile(const std::string& path, std::string_view bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }

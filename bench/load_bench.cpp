@@ -23,10 +23,8 @@ const std::string& FrontCodedCopy()
         TDic dic;
         QuietPlatform platform;
         dic.LoadDicFile(kLarge, platform);
-        std::string file;
-        for (const auto& entry : dic.Entries().ToVector()) file += entry + "\n";
         const std::string out = TempPath("large.dic");
-        WriteFile(out, file);
+        WriteFile(out, dic.Entries().Text());
         return out;
     }();
     return path;

@@ -182,7 +182,7 @@ int SquareCommand(const std::vector<std::string>& args, std::ostream& out, std::
 
 // Writes `bytes` to `target` through a temporary file in the same folder,
 // so that a failed run leaves no half-written file behind.
-void WriteAtomically(const std::string& target, const std::string& bytes)
+void WriteAtomically(const std::string& target, std::string_view bytes)
 {
     namespace fs = std::filesystem;
     const fs::path folder = fs::absolute(fs::path(target)).parent_path();
@@ -226,14 +226,7 @@ int Compile(const std::vector<std::string>& args, std::ostream& err)
     }
     TDic dic;
     if (!Load(dic, in, err)) return kExitFileError;
-    // The store is the front-coded file: LF-ended entries, in order.
-    std::string file;
-    file.reserve(dic.Entries().EndOffset());
-    for (const auto& entry : dic.Entries().ToVector()) {
-        file += entry;
-        file += '\n';
-    }
-    WriteAtomically(out, file);
+    WriteAtomically(out, dic.Entries().Text());
     return kExitOk;
 }
 

@@ -174,7 +174,6 @@ void TForm1::BuildControls()
     StatsGrid->setCursor(Qt::ArrowCursor);
     statsModel_ = std::make_unique<CellGridModel>(puzzle_.StatsGrid);
     StatsGrid->setModel(statsModel_.get());
-    connect(StatsGrid, &StringGridView::SizeChanged, this, [this] { FitGridToCells(*StatsGrid); });
 
     RestartBtn = makeButton("Restart puzzle", 400);
     connect(RestartBtn, &QPushButton::clicked, this, [this] { Guarded([&] { RestartBtnClick(); }); });
@@ -220,7 +219,8 @@ void TForm1::MakeBtnClick()
 {
     const int size = WordSize4->isChecked() ? 4 : 5;
     const bool found = puzzle_.NewPuzzle(size, Dic, random_, platform_);
-    // A change of size fits the grids as it happens; this covers the same size again.
+    // The puzzle grid is fitted as soon as its size changes (before any
+    // message); this covers a first puzzle of the starting size.
     FitGridToCells(*Lettergrid);
     FitGridToCells(*StatsGrid);
     ShowBtn->setEnabled(found);

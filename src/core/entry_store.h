@@ -26,6 +26,8 @@ public:
     // The entry at byte `offset`; moves `offset` to the entry after it.
     std::string_view Read(std::size_t& offset) const;
     std::size_t EndOffset() const { return bytes_.size(); }
+    // The entries as a front-coded word list file holds them.
+    std::string_view Text() const { return bytes_; }
 
     std::vector<std::string> ToVector() const;
 

@@ -15,8 +15,6 @@ unsigned char Folded(const std::string& text)
 
 }  // namespace
 
-TPuzzle::TPuzzle() = default;
-
 void TPuzzle::LabelStatsGrid()
 {
     for (int row = 0; row < 3; ++row) StatsGrid.SetCell(0, row, kStatsLabels[row]);

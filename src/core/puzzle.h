@@ -22,8 +22,6 @@ inline constexpr const char* kSolvedOther =
 // only record of what the player has placed.
 class TPuzzle {
 public:
-    TPuzzle();
-
     // The letters table's row labels in column 0.
     void LabelStatsGrid();
 
