@@ -1,9 +1,31 @@
 #!/bin/sh
-# Installs the Debian packages that building, playing and testing need,
-# where they are missing. Run as root.
+# Installs the Debian packages that are missing. Run as root.
+#   install-deps.sh play   what building and playing need
+#   install-deps.sh test   that, and what the tests, benchmarks and packaging add
 set -eu
-packages="cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev scowl wamerican-insane xvfb xauth xdotool fonts-dejavu-core"
+play="
+cmake
+ninja-build
+g++
+qt6-base-dev
+scowl
+fonts-dejavu-core
+"
+test="
+libgtest-dev
+libbenchmark-dev
+clang
+libclang-rt-14-dev
+wamerican-insane
+xvfb
+xauth
+xdotool
+"
+case "${1:-test}" in
+  play) packages=$play ;;
+  test) packages="$play $test" ;;
+  *) echo "usage: install-deps.sh [play|test]" >&2; exit 64 ;;
+esac
 missing=""
 for package in $packages; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
