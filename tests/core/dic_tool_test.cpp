@@ -1,6 +1,7 @@
 #include "dic_tool.h"
 
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,38 @@ TEST(ShippedWordList, CompilesAndHoldsOnlyLowerCaseWords)
     ASSERT_EQ(RunDicTool({"list", LEXIGRID_DIC_PATH}, out, err), kExitOk);
     EXPECT_EQ(out.str(), text);  // the compiled list reads back word for word
     EXPECT_GT(lines, 30000u);
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// make_words.sh leaves these out with comm, which needs them sorted bytewise.
+TEST(ShippedWordList, HoldsNoExcludedWord)
+{
+    const std::vector<std::string> excluded = Lines(test::ReadFile(LEXIGRID_EXCLUDED_TXT));
+    ASSERT_FALSE(excluded.empty());
+    for (std::size_t i = 0; i < excluded.size(); ++i) {
+        ASSERT_FALSE(excluded[i].empty());
+        for (const char c : excluded[i]) ASSERT_TRUE(c >= 'a' && c <= 'z') << excluded[i];
+        if (i > 0) EXPECT_LT(excluded[i - 1], excluded[i]);
+    }
+
+    std::ostringstream compiled, err;
+    ASSERT_EQ(RunDicTool({"list", LEXIGRID_DIC_PATH}, compiled, err), kExitOk);
+    const std::pair<std::string, std::vector<std::string>> lists[] = {
+        {"words.txt", Lines(test::ReadFile(LEXIGRID_WORDS_TXT))},
+        {"General.dic", Lines(compiled.str())},
+    };
+    for (const auto& [name, words] : lists) {
+        ASSERT_GT(words.size(), 30000u) << name;
+        const std::set<std::string> set(words.begin(), words.end());
+        for (const auto& word : excluded) EXPECT_EQ(set.count(word), 0u) << name << ": " << word;
+    }
 }
 
 }  // namespace
