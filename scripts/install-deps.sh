@@ -1,15 +1,26 @@
 #!/bin/sh
 # Installs the Debian packages that are missing. Run as root.
-#   install-deps.sh play   what building and playing need
-#   install-deps.sh test   that, and what the tests, benchmarks and packaging add
+#   install-deps.sh play      what building and playing need
+#   install-deps.sh package   that, and what building the .deb adds
+#   install-deps.sh test      all of that, and what the tests and benchmarks add
 set -eu
+# debian/control's Build-Depends are cmake, qt6-base-dev and librsvg2-bin of
+# these; the .deb builds with build-essential's compiler and make, and needs
+# neither the Ninja of the scripts, nor scowl (data/make_words.sh's source of
+# data/words.txt), nor the font that the window shows its letters in.
 play="
 cmake
 ninja-build
 g++
 qt6-base-dev
+librsvg2-bin
 scowl
 fonts-dejavu-core
+"
+package="
+build-essential
+debhelper
+dpkg-dev
 "
 test="
 libgtest-dev
@@ -20,11 +31,17 @@ wamerican-insane
 xvfb
 xauth
 xdotool
+x11-utils
+lintian
+appstream
+desktop-file-utils
+man-db
 "
 case "${1:-test}" in
   play) packages=$play ;;
-  test) packages="$play $test" ;;
-  *) echo "usage: install-deps.sh [play|test]" >&2; exit 64 ;;
+  package) packages="$play $package" ;;
+  test) packages="$play $package $test" ;;
+  *) echo "usage: install-deps.sh [play|package|test]" >&2; exit 64 ;;
 esac
 missing=""
 for package in $packages; do
