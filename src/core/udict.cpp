@@ -25,6 +25,8 @@ inline bool InIndexRange(unsigned char c) { return c >= 'a' && c <= 'z'; }
 void TDic::LoadDicFile(const std::string& fileName, Platform& platform)
 {
     entries_.Clear();
+    slotOffsetsKnown_ = false;
+    filterOffsetKnown_ = false;
     if (!FileExists(fileName)) {
         platform.ShowMessage("Dictionary file " + fileName + " not found");
         return;
@@ -135,6 +137,7 @@ void TDic::BuildLetterIndex()
         letterIndex_[Slot(static_cast<unsigned char>(letter))] = i;
         slotOffset_[Slot(static_cast<unsigned char>(letter))] = entries_.EndOffset();
     }
+    slotOffsetsKnown_ = true;
     indexStale_ = false;
 }
 
@@ -145,6 +148,7 @@ void TDic::SetWordFilter(char first, std::uint8_t minLen, char last, std::uint8_
     last = lower(last);
     if (!IsLowerLetter(first) || !IsLowerLetter(last)) {
         filterPos_ = static_cast<std::ptrdiff_t>(entries_.Count());
+        filterOver_ = true;
         return;
     }
     filterFirst_ = first;
@@ -154,6 +158,8 @@ void TDic::SetWordFilter(char first, std::uint8_t minLen, char last, std::uint8_
     if (indexStale_) BuildLetterIndex();
     filterPos_ = letterIndex_[Slot(Byte(first))] - 1;
     filterOffset_ = slotOffset_[Slot(Byte(first))];
+    filterOffsetKnown_ = true;
+    filterOver_ = false;
     filterWord_.clear();
 }
 
@@ -164,17 +170,44 @@ std::ptrdiff_t TDic::EndBound() const
     return letterIndex_[Slot(Byte(filterLast_)) + 1];
 }
 
+std::size_t TDic::OffsetOfEntry(std::ptrdiff_t position) const
+{
+    // Walk from the nearest slot at or before the position (slots need not
+    // rise on entries out of order), or from the start.
+    std::ptrdiff_t at = 0;
+    std::size_t offset = 0;
+    if (slotOffsetsKnown_) {
+        for (int s = 0; s < kSlots; ++s) {
+            const std::ptrdiff_t slot = letterIndex_[static_cast<std::size_t>(s)];
+            if (slot <= position && slot > at) {
+                at = slot;
+                offset = slotOffset_[static_cast<std::size_t>(s)];
+            }
+        }
+    }
+    for (; at < position; ++at) entries_.Read(offset);
+    return offset;
+}
+
 bool TDic::NextFilteredWord(std::string& word)
 {
+    if (filterOver_) return false;
     const auto count = static_cast<std::ptrdiff_t>(entries_.Count());
     for (;;) {
         ++filterPos_;
-        if (filterPos_ > count - 1 || filterPos_ >= EndBound()) return false;
+        if (filterPos_ > count - 1 || filterPos_ >= EndBound()) {
+            filterOver_ = true;
+            return false;
+        }
+        if (!filterOffsetKnown_) {
+            filterOffset_ = OffsetOfEntry(filterPos_);
+            filterOffsetKnown_ = true;
+        }
         // filterWord_ still holds the previous word: decode over it.
         DecodeInPlace(filterWord_, entries_.Read(filterOffset_));
         if (filterWord_.empty()) continue;
         if (Byte(filterWord_[0]) > Byte(filterLast_)) {
-            filterPos_ = count;  // stays over, even on entries out of order
+            filterOver_ = true;  // even on entries out of order
             return false;
         }
         if (filterWord_.size() >= filterMinLen_ && filterWord_.size() <= filterMaxLen_) {
