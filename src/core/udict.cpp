@@ -1,7 +1,9 @@
 #include "udict.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <new>
 #include <limits>
 
 #include "entry.h"
@@ -22,22 +24,44 @@ inline bool InIndexRange(unsigned char c) { return c >= 'a' && c <= 'z'; }
 
 }  // namespace
 
-void TDic::LoadDicFile(const std::string& fileName, Platform& platform)
+void TDic::ForgetEntries()
 {
     entries_.Clear();
     slotOffsetsKnown_ = false;
     filterOffsetKnown_ = false;
+}
+
+template <class Read>
+void TDic::LoadBytes(const std::string& fileName, Platform& platform, Read&& read)
+{
+    BusyScope busy(platform);
+    try {
+        std::string bytes = read();
+        if (IsFrontCoded(bytes))
+            LoadFrontCoded(std::move(bytes));
+        else
+            LoadPlainText(fileName, std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        entries_.Clear();
+        throw InOutError(fileName, std::strerror(ENOMEM));
+    }
+    BuildLetterIndex();
+}
+
+void TDic::LoadDicFile(const std::string& fileName, Platform& platform)
+{
+    ForgetEntries();
     if (!FileExists(fileName)) {
         platform.ShowMessage("Dictionary file " + fileName + " not found");
         return;
     }
-    BusyScope busy(platform);
-    std::string bytes = ReadWholeFile(fileName);
-    if (IsFrontCoded(bytes))
-        LoadFrontCoded(std::move(bytes));
-    else
-        LoadPlainText(fileName, std::move(bytes));
-    BuildLetterIndex();
+    LoadBytes(fileName, platform, [&] { return ReadWholeFile(fileName); });
+}
+
+void TDic::LoadDicStream(int fd, const std::string& name, Platform& platform)
+{
+    ForgetEntries();
+    LoadBytes(name, platform, [&] { return ReadWholeStream(fd, name); });
 }
 
 void TDic::LoadFrontCoded(std::string&& bytes)
@@ -63,7 +87,7 @@ void TDic::LoadPlainText(const std::string& fileName, std::string&& bytes)
 {
     const std::size_t size = CheckedTextContent(bytes).size();
     if (size > std::numeric_limits<std::uint32_t>::max())
-        throw InOutError(fileName, "file too large for a word list");
+        throw InOutError(fileName, kTooLarge);
     bytes.resize(size);
     for (char& c : bytes)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -22,6 +22,9 @@ public:
     // front-coded. A missing file is reported through `platform` and leaves
     // the store empty; a file that cannot be read raises InOutError.
     void LoadDicFile(const std::string& fileName, Platform& platform);
+    // The same from an open descriptor (standard input), read to its end;
+    // `name` is the name that errors give.
+    void LoadDicStream(int fd, const std::string& name, Platform& platform);
 
     void BuildLetterIndex();
 
@@ -36,6 +39,9 @@ public:
     bool IndexStale() const { return indexStale_; }
 
 private:
+    void ForgetEntries();
+    template <class Read>
+    void LoadBytes(const std::string& fileName, Platform& platform, Read&& read);
     void LoadFrontCoded(std::string&& bytes);
     void LoadPlainText(const std::string& fileName, std::string&& bytes);
     std::ptrdiff_t EndBound() const;
