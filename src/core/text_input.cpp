@@ -14,20 +14,20 @@
 
 namespace lexigrid {
 
-namespace {
-
-[[noreturn]] void Fail(const std::string& fileName, int error)
-{
-    throw InOutError(fileName, std::strerror(error));
-}
-
-const char* NotRegular(mode_t mode)
+const char* NotRegularFile(unsigned int mode)
 {
     if (S_ISDIR(mode)) return "a folder, not a regular file";
     if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
     if (S_ISSOCK(mode)) return "a socket, not a regular file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
     return "not a regular file";
+}
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& fileName, int error)
+{
+    throw InOutError(fileName, std::strerror(error));
 }
 
 class Descriptor {
@@ -61,11 +61,11 @@ std::string ReadWholeFile(const std::string& fileName)
     // again on the open descriptor, which is what is read.
     struct stat st;
     if (::stat(fileName.c_str(), &st) != 0) Fail(fileName, errno);
-    if (!S_ISREG(st.st_mode)) throw InOutError(fileName, NotRegular(st.st_mode));
+    if (!S_ISREG(st.st_mode)) throw InOutError(fileName, NotRegularFile(st.st_mode));
     Descriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.Get() < 0) Fail(fileName, errno);
     if (::fstat(file.Get(), &st) != 0) Fail(fileName, errno);
-    if (!S_ISREG(st.st_mode)) throw InOutError(fileName, NotRegular(st.st_mode));
+    if (!S_ISREG(st.st_mode)) throw InOutError(fileName, NotRegularFile(st.st_mode));
     if (static_cast<std::uint64_t>(st.st_size) > kMaxWordListBytes) throw InOutError(fileName, kTooLarge);
     std::string bytes = ReadWholeStream(file.Get(), fileName, static_cast<std::uint64_t>(st.st_size));
     if (file.Close() != 0) Fail(fileName, errno);

@@ -10,6 +10,10 @@ namespace lexigrid {
 inline constexpr std::uint64_t kMaxWordListBytes = 0xFFFFFFFF;
 inline constexpr const char* kTooLarge = "file too large for a word list";
 
+// Why a file of this st_mode is not read as a word list, say "a FIFO, not
+// a regular file".
+const char* NotRegularFile(unsigned int mode);
+
 // False only when nothing is found under that name, or a folder is: any
 // other failure to look (a loop of links, a folder that may not be
 // searched) is left for the read to report.

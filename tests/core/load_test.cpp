@@ -150,7 +150,6 @@ TEST_F(LoadDicFile, WhatIsNotARegularFileRaisesAtOnce)
 TEST_F(LoadDicFile, ExhaustedMemoryIsAnInOutError)
 {
     if (test::kSanitized) GTEST_SKIP() << "the sanitizers need an uncapped address space";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string big = test::SparseFile(dir.Path("big"), (std::uint64_t{4} << 30) + 1);
     const std::string large = test::SparseFile(dir.Path("large"), std::uint64_t{1} << 30);
     const std::pair<std::string, std::string> cases[] = {
@@ -205,6 +204,7 @@ TEST_F(LoadDicFile, StoreCostsNoMoreThanTheFrontCodedFile)
     std::string file;
     for (const auto& entry : dic.Entries().ToVector()) file += entry + "\n";
     EXPECT_EQ(dic.Entries().Bytes(), file.size());
+    EXPECT_EQ(dic.Entries().Capacity(), file.size());
 
     // And the front-coded file loads back to the same store.
     dic.LoadDicFile(dir.Write("copy.dic", file), platform);
