@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <new>
 #include <limits>
+#include <new>
 
 #include "entry.h"
 #include "in_out_error.h"
@@ -182,7 +182,7 @@ void TDic::SetWordFilter(char first, std::uint8_t minLen, char last, std::uint8_
     if (indexStale_) BuildLetterIndex();
     filterPos_ = letterIndex_[Slot(Byte(first))] - 1;
     filterOffset_ = slotOffset_[Slot(Byte(first))];
-    filterOffsetKnown_ = true;
+    filterOffsetKnown_ = slotOffsetsKnown_;  // not after a failed load: the store is empty
     filterOver_ = false;
     filterWord_.clear();
 }
