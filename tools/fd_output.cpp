@@ -15,8 +15,8 @@ bool FdOutput::Drain()
     const char* at = pbase();
     while (error_ == 0 && at < pptr()) {
         const ssize_t wrote = ::write(fd_, at, static_cast<std::size_t>(pptr() - at));
-        if (wrote < 0) {
-            if (errno != EINTR) error_ = errno;
+        if (wrote <= 0) {
+            if (wrote == 0 || errno != EINTR) error_ = wrote == 0 ? EIO : errno;
             continue;
         }
         at += wrote;
