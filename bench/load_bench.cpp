@@ -38,7 +38,7 @@ void Load(benchmark::State& state, const std::string& path)
         TDic dic;
         dic.LoadDicFile(path, platform);
         entries = dic.Entries().Count();
-        bytes = dic.Entries().Bytes();
+        bytes = dic.Entries().Capacity();
         benchmark::DoNotOptimize(entries);
     }
     state.counters["entries"] = static_cast<double>(entries);

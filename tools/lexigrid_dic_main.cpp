@@ -1,11 +1,13 @@
 #include <iostream>
 
+#include <unistd.h>
+
 #include "dic_tool.h"
+#include "fd_output.h"
 
 int main(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
-    const int status = lexigrid::RunDicTool({argv + 1, argv + argc}, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout ? status : lexigrid::kExitFileError;
+    lexigrid::FdOutput standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
+    return lexigrid::RunDicTool({argv + 1, argv + argc}, out, std::cerr);
 }

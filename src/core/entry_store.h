@@ -15,8 +15,10 @@ class EntryStore {
 public:
     std::size_t Count() const { return count_; }
     bool Empty() const { return count_ == 0; }
-    // What the store holds, in bytes: the same as the front-coded file.
-    std::size_t Bytes() const { return bytes_.capacity(); }
+    // The bytes the entries take: the size of the front-coded file.
+    std::size_t Bytes() const { return bytes_.size(); }
+    // The memory the store has set aside for them.
+    std::size_t Capacity() const { return bytes_.capacity(); }
 
     void Clear();
     void Append(std::string_view entry);

@@ -2,55 +2,104 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <memory>
+#include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "in_out_error.h"
 
 namespace lexigrid {
 
+const char* NotRegularFile(unsigned int mode)
+{
+    if (S_ISDIR(mode)) return "a folder, not a regular file";
+    if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
+    if (S_ISSOCK(mode)) return "a socket, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
+    return "not a regular file";
+}
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& fileName, int error)
+{
+    throw InOutError(fileName, std::strerror(error));
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    int Close() { return ::close(std::exchange(fd_, -1)); }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
 bool FileExists(const std::string& fileName)
 {
-    std::error_code ec;
-    const auto status = std::filesystem::status(fileName, ec);
-    return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    struct stat st;
+    if (::stat(fileName.c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
+    return errno != ENOENT && errno != ENOTDIR;
 }
 
 std::string ReadWholeFile(const std::string& fileName)
 {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    errno = 0;
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) throw InOutError(fileName, std::strerror(errno ? errno : EIO));
+    // Looked at before opening, so that no device is opened at all, and
+    // again on the open descriptor, which is what is read.
+    struct stat st;
+    if (::stat(fileName.c_str(), &st) != 0) Fail(fileName, errno);
+    if (!S_ISREG(st.st_mode)) throw InOutError(fileName, NotRegularFile(st.st_mode));
+    Descriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0) Fail(fileName, errno);
+    if (::fstat(file.Get(), &st) != 0) Fail(fileName, errno);
+    if (!S_ISREG(st.st_mode)) throw InOutError(fileName, NotRegularFile(st.st_mode));
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxWordListBytes) throw InOutError(fileName, kTooLarge);
+    std::string bytes = ReadWholeStream(file.Get(), fileName, static_cast<std::uint64_t>(st.st_size));
+    if (file.Close() != 0) Fail(fileName, errno);
+    return bytes;
+}
 
+std::string ReadWholeStream(int fd, const std::string& name, std::uint64_t expected)
+{
+    // A file of the expected size takes one read, and one more that meets
+    // the end; files under /proc say 0 and grow the buffer as they go.
+    constexpr std::uint64_t kLimit = kMaxWordListBytes + 1;  // one byte over tells
     std::string bytes;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(fileName, ec);
-    std::size_t chunk = 1 << 16;
-    if (!ec && size > 0) {
-        bytes.reserve(size + 1);
-        chunk = size + 1;  // one read, and one more that meets the end
-    }
-    std::size_t used = 0;
+    std::uint64_t used = 0;
+    std::uint64_t next = expected > 0 ? std::min(expected + 1, kLimit) : std::uint64_t{1} << 16;
     for (;;) {
-        if (bytes.size() < used + chunk) bytes.resize(used + chunk);
-        const std::size_t got = std::fread(bytes.data() + used, 1, chunk, file.get());
-        used += got;
-        if (got < chunk) {
-            if (std::ferror(file.get())) {
-                const int err = errno ? errno : EIO;
-                throw InOutError(fileName, std::strerror(err));
-            }
-            break;
+        if (used == bytes.size()) {
+            if (used == kLimit) throw InOutError(name, kTooLarge);
+            bytes.resize(static_cast<std::size_t>(std::max(next, used)));
+            next = std::min(bytes.size() * std::uint64_t{2}, kLimit);
         }
-        chunk = std::max<std::size_t>(chunk, 1 << 16);
+        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN) {  // standard input left without blocking by another program
+                pollfd wait{fd, POLLIN, 0};
+                if (::poll(&wait, 1, -1) >= 0 || errno == EINTR) continue;
+            }
+            Fail(name, errno);
+        }
+        if (got == 0) break;
+        used += static_cast<std::uint64_t>(got);
     }
-    bytes.resize(used);
-    if (std::fclose(file.release()) != 0) throw InOutError(fileName, std::strerror(errno ? errno : EIO));
+    if (used > kMaxWordListBytes) throw InOutError(name, kTooLarge);
+    bytes.resize(static_cast<std::size_t>(used));
     return bytes;
 }
 

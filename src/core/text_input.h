@@ -1,15 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace lexigrid {
 
-// True when a file of that name exists; a folder does not count.
+// Word references within a list are 32-bit, so no list may be longer.
+inline constexpr std::uint64_t kMaxWordListBytes = 0xFFFFFFFF;
+inline constexpr const char* kTooLarge = "file too large for a word list";
+
+// Why a file of this st_mode is not read as a word list, say "a FIFO, not
+// a regular file".
+const char* NotRegularFile(unsigned int mode);
+
+// False only when nothing is found under that name, or a folder is: any
+// other failure to look (a loop of links, a folder that may not be
+// searched) is left for the read to report.
 bool FileExists(const std::string& fileName);
 
-// The whole file as bytes; raises InOutError when it cannot be opened or read.
+// The whole of a regular file as bytes. Opens without blocking and refuses
+// anything else (a FIFO, a device, a socket, a folder); a file longer than
+// kMaxWordListBytes is refused before anything is read. Every failure
+// raises InOutError naming the file.
 std::string ReadWholeFile(const std::string& fileName);
+
+// Everything up to the end of an open descriptor (standard input), with
+// the same bound; `name` is the name that errors give. `expected` is the
+// size known beforehand, if any.
+std::string ReadWholeStream(int fd, const std::string& name, std::uint64_t expected = 0);
 
 inline constexpr char kCtrlZ = 26;
 

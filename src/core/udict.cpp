@@ -1,8 +1,10 @@
 #include "udict.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "entry.h"
 #include "in_out_error.h"
@@ -22,20 +24,44 @@ inline bool InIndexRange(unsigned char c) { return c >= 'a' && c <= 'z'; }
 
 }  // namespace
 
-void TDic::LoadDicFile(const std::string& fileName, Platform& platform)
+void TDic::ForgetEntries()
 {
     entries_.Clear();
+    slotOffsetsKnown_ = false;
+    filterOffsetKnown_ = false;
+}
+
+template <class Read>
+void TDic::LoadBytes(const std::string& fileName, Platform& platform, Read&& read)
+{
+    BusyScope busy(platform);
+    try {
+        std::string bytes = read();
+        if (IsFrontCoded(bytes))
+            LoadFrontCoded(std::move(bytes));
+        else
+            LoadPlainText(fileName, std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        entries_.Clear();
+        throw InOutError(fileName, std::strerror(ENOMEM));
+    }
+    BuildLetterIndex();
+}
+
+void TDic::LoadDicFile(const std::string& fileName, Platform& platform)
+{
+    ForgetEntries();
     if (!FileExists(fileName)) {
         platform.ShowMessage("Dictionary file " + fileName + " not found");
         return;
     }
-    BusyScope busy(platform);
-    std::string bytes = ReadWholeFile(fileName);
-    if (IsFrontCoded(bytes))
-        LoadFrontCoded(std::move(bytes));
-    else
-        LoadPlainText(fileName, std::move(bytes));
-    BuildLetterIndex();
+    LoadBytes(fileName, platform, [&] { return ReadWholeFile(fileName); });
+}
+
+void TDic::LoadDicStream(int fd, const std::string& name, Platform& platform)
+{
+    ForgetEntries();
+    LoadBytes(name, platform, [&] { return ReadWholeStream(fd, name); });
 }
 
 void TDic::LoadFrontCoded(std::string&& bytes)
@@ -61,7 +87,7 @@ void TDic::LoadPlainText(const std::string& fileName, std::string&& bytes)
 {
     const std::size_t size = CheckedTextContent(bytes).size();
     if (size > std::numeric_limits<std::uint32_t>::max())
-        throw InOutError(fileName, "file too large for a word list");
+        throw InOutError(fileName, kTooLarge);
     bytes.resize(size);
     for (char& c : bytes)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -135,6 +161,7 @@ void TDic::BuildLetterIndex()
         letterIndex_[Slot(static_cast<unsigned char>(letter))] = i;
         slotOffset_[Slot(static_cast<unsigned char>(letter))] = entries_.EndOffset();
     }
+    slotOffsetsKnown_ = true;
     indexStale_ = false;
 }
 
@@ -145,6 +172,7 @@ void TDic::SetWordFilter(char first, std::uint8_t minLen, char last, std::uint8_
     last = lower(last);
     if (!IsLowerLetter(first) || !IsLowerLetter(last)) {
         filterPos_ = static_cast<std::ptrdiff_t>(entries_.Count());
+        filterOver_ = true;
         return;
     }
     filterFirst_ = first;
@@ -154,6 +182,8 @@ void TDic::SetWordFilter(char first, std::uint8_t minLen, char last, std::uint8_
     if (indexStale_) BuildLetterIndex();
     filterPos_ = letterIndex_[Slot(Byte(first))] - 1;
     filterOffset_ = slotOffset_[Slot(Byte(first))];
+    filterOffsetKnown_ = slotOffsetsKnown_;  // not after a failed load: the store is empty
+    filterOver_ = false;
     filterWord_.clear();
 }
 
@@ -164,17 +194,44 @@ std::ptrdiff_t TDic::EndBound() const
     return letterIndex_[Slot(Byte(filterLast_)) + 1];
 }
 
+std::size_t TDic::OffsetOfEntry(std::ptrdiff_t position) const
+{
+    // Walk from the nearest slot at or before the position (slots need not
+    // rise on entries out of order), or from the start.
+    std::ptrdiff_t at = 0;
+    std::size_t offset = 0;
+    if (slotOffsetsKnown_) {
+        for (int s = 0; s < kSlots; ++s) {
+            const std::ptrdiff_t slot = letterIndex_[static_cast<std::size_t>(s)];
+            if (slot <= position && slot > at) {
+                at = slot;
+                offset = slotOffset_[static_cast<std::size_t>(s)];
+            }
+        }
+    }
+    for (; at < position; ++at) entries_.Read(offset);
+    return offset;
+}
+
 bool TDic::NextFilteredWord(std::string& word)
 {
+    if (filterOver_) return false;
     const auto count = static_cast<std::ptrdiff_t>(entries_.Count());
     for (;;) {
         ++filterPos_;
-        if (filterPos_ > count - 1 || filterPos_ >= EndBound()) return false;
+        if (filterPos_ > count - 1 || filterPos_ >= EndBound()) {
+            filterOver_ = true;
+            return false;
+        }
+        if (!filterOffsetKnown_) {
+            filterOffset_ = OffsetOfEntry(filterPos_);
+            filterOffsetKnown_ = true;
+        }
         // filterWord_ still holds the previous word: decode over it.
         DecodeInPlace(filterWord_, entries_.Read(filterOffset_));
         if (filterWord_.empty()) continue;
         if (Byte(filterWord_[0]) > Byte(filterLast_)) {
-            filterPos_ = count;  // stays over, even on entries out of order
+            filterOver_ = true;  // even on entries out of order
             return false;
         }
         if (filterWord_.size() >= filterMinLen_ && filterWord_.size() <= filterMaxLen_) {

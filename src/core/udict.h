@@ -22,6 +22,9 @@ public:
     // front-coded. A missing file is reported through `platform` and leaves
     // the store empty; a file that cannot be read raises InOutError.
     void LoadDicFile(const std::string& fileName, Platform& platform);
+    // The same from an open descriptor (standard input), read to its end;
+    // `name` is the name that errors give.
+    void LoadDicStream(int fd, const std::string& name, Platform& platform);
 
     void BuildLetterIndex();
 
@@ -36,6 +39,9 @@ public:
     bool IndexStale() const { return indexStale_; }
 
 private:
+    void ForgetEntries();
+    template <class Read>
+    void LoadBytes(const std::string& fileName, Platform& platform, Read&& read);
     void LoadFrontCoded(std::string&& bytes);
     void LoadPlainText(const std::string& fileName, std::string&& bytes);
     std::ptrdiff_t EndBound() const;
@@ -51,10 +57,16 @@ private:
     std::array<std::ptrdiff_t, kSlots> letterIndex_{};
     bool indexStale_ = true;
 
-    // Where each slot's entry starts in the store, so that an enumeration
-    // can begin there without walking the entries before it.
+    // Byte offsets into the store, so that an enumeration can begin at a
+    // slot and go on without walking the entries before it. They hold only
+    // for the buffer they were taken from: a load forgets them, and the
+    // enumeration finds its place again from filterPos_.
+    std::size_t OffsetOfEntry(std::ptrdiff_t position) const;
     std::array<std::size_t, kSlots> slotOffset_{};
+    bool slotOffsetsKnown_ = false;
     std::size_t filterOffset_ = 0;  // the entry after filterPos_
+    bool filterOffsetKnown_ = false;
+    bool filterOver_ = false;  // NextFilteredWord said false; only SetWordFilter clears it
 };
 
 // The program's one word list; it exists before any window does.

@@ -4,12 +4,20 @@
 #include <set>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "fd_output.h"
+#include "special_files.h"
 #include "test_support.h"
 
 namespace lexigrid {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ToolRun {
     int status;
@@ -17,12 +25,44 @@ struct ToolRun {
     std::string err;
 };
 
-ToolRun Tool(std::vector<std::string> args)
+ToolRun Tool(std::vector<std::string> args, int in = -1)
 {
     std::ostringstream out, err;
-    const int status = RunDicTool(args, out, err);
+    const int status = RunDicTool(args, out, err, in);
     return {status, out.str(), err.str()};
 }
+
+// `bytes` as standard input: a pipe, read to its end.
+ToolRun ToolWithInput(std::vector<std::string> args, const std::string& bytes)
+{
+    int ends[2];
+    if (::pipe(ends) != 0 || ::write(ends[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::abort();
+    ::close(ends[1]);
+    ToolRun run = Tool(std::move(args), ends[0]);
+    ::close(ends[0]);
+    return run;
+}
+
+const std::string kUsageLines =
+    "usage: lexigrid-dic list [--first L] [--last L] [--min N] [--max N] FILE\n"
+    "       lexigrid-dic stats FILE\n"
+    "       lexigrid-dic square --size N [--count K] [--seed S] FILE\n"
+    "       lexigrid-dic compile IN OUT\n"
+    "       lexigrid-dic --help | -h\n"
+    "       lexigrid-dic --version\n";
+
+std::string UsageAfter(const std::string& message) { return "lexigrid-dic: " + message + "\n" + kUsageLines; }
+
+std::vector<std::string> FolderNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+unsigned int Mode(const std::string& path) { return static_cast<unsigned int>(fs::status(path).permissions()); }
 
 class DicTool : public ::testing::Test {
 protected:
@@ -30,24 +70,57 @@ protected:
     const std::string plain = dir.Write("plain.txt", "Dog cat apple apt cow\r\nant ZEBRA\r\n");
 };
 
-TEST_F(DicTool, ListAppliesTheFilter)
+TEST_F(DicTool, ListAppliesTheFilterWhereverTheOptionsStand)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"list", plain}, "ant\napple\napt\ncat\ncow\ndog\nzebra\n"},
         {{"list", plain, "--first", "b", "--last", "c"}, "cat\ncow\n"},
-        {{"list", plain, "--min", "4", "--max", "5"}, "apple\nzebra\n"},
+        {{"list", "--first", "b", "--last=c", plain}, "cat\ncow\n"},
+        {{"--min=4", "list", plain, "--max", "5"}, "apple\nzebra\n"},
         {{"list", plain, "--first", "A", "--last", "A", "--max", "3"}, "ant\napt\n"},
         {{"list", plain, "--first", "1"}, ""},
-        {{"list", plain, "--min", "0", "--first", "z"}, "zebra\n"},
+        {{"list", plain, "--first=z", "--min", "1"}, "zebra\n"},
+        {{"list", "--max", "3", "--max", "4", plain}, "ant\napt\ncat\ncow\ndog\n"},  // the last one counts
+        {{"list", "--fir", "d", plain}, "dog\nzebra\n"},  // an unambiguous start of a name
+        {{"list", "--", plain}, "ant\napple\napt\ncat\ncow\ndog\nzebra\n"},
     };
     for (const auto& [args, expected] : cases) {
         const ToolRun run = Tool(args);
-        EXPECT_EQ(run.status, kExitOk);
-        EXPECT_EQ(run.out, expected) << args.size();
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_EQ(run.out, expected) << ::testing::PrintToString(args);
     }
 }
 
-TEST_F(DicTool, StatsCountsEntriesLengthsSlotsAndBytes)
+TEST_F(DicTool, FileAfterTwoDashesMayLookLikeAnOption)
+{
+    const std::string odd = dir.Write("--min", "fox hen\r\n");
+    const std::string cwd = fs::current_path().string();
+    fs::current_path(dir.Root());
+    const ToolRun run = Tool({"list", "--max", "3", "--", "--min"});
+    fs::current_path(cwd);
+    EXPECT_EQ(run.out, "fox\nhen\n") << run.err;
+    EXPECT_TRUE(fs::exists(odd));
+}
+
+TEST_F(DicTool, DashReadsStandardInput)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"list", "-"}, "ant\napple\napt\ncat\ncow\ndog\nzebra\n"},
+        {{"list", "--first", "c", "-", "--max=3"}, "cat\ncow\ndog\n"},
+        {{"stats", "-"}, "entries: 7\n"},
+        {{"compile", "-", "-"}, "\x80" "ant\n\x81" "pple\n\x82" "t\n\x80" "cat\n\x81" "ow\n\x80" "dog\n\x80" "zebra\n"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const ToolRun run = ToolWithInput(args, test::ReadFile(plain));
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        EXPECT_EQ(run.out.substr(0, expected.size()), expected) << ::testing::PrintToString(args);
+    }
+    const ToolRun closed = Tool({"list", "-"}, -1);
+    EXPECT_EQ(closed.status, kExitFileError);
+    EXPECT_EQ(closed.err, "lexigrid-dic: standard input: Bad file descriptor\n");
+}
+
+TEST_F(DicTool, StatsCountsEntriesLengthsSlotsAndTheBytesTheEntriesTake)
 {
     const ToolRun run = Tool({"stats", dir.Write("s.txt", "apt cat cow dog doge")});
     EXPECT_EQ(run.status, kExitOk);
@@ -61,49 +134,120 @@ TEST_F(DicTool, StatsCountsEntriesLengthsSlotsAndBytes)
               "slot s: 5\nslot t: 5\nslot u: 5\nslot v: 5\nslot w: 5\nslot x: 5\nslot y: 5\n"
               "slot z: 5\nslot end: 5\n"
               "store bytes: 22\n");  // apt, cat, ow, dog, e: each with a header and LF
+
+    // The bytes are those of the compiled file, not what the store set aside.
+    const std::pair<std::string, std::string> sizes[] = {{"", "0"}, {"ab cd", "8"}};
+    for (const auto& [words, bytes] : sizes) {
+        const std::string out = Tool({"stats", dir.Write("w.txt", words)}).out;
+        EXPECT_EQ(out.substr(out.rfind("store bytes")), "store bytes: " + bytes + "\n");
+        ASSERT_EQ(Tool({"compile", dir.Path("w.txt"), dir.Path("w.dic")}).status, kExitOk);
+        EXPECT_EQ(std::to_string(fs::file_size(dir.Path("w.dic"))), bytes);
+    }
 }
 
-TEST_F(DicTool, ErrorsExitWithTheirStatus)
+TEST_F(DicTool, UsageErrorsSayWhatIsWrongThenShowTheUsage)
 {
-    const std::string missing = dir.Path("General.dic");
-    const struct {
-        std::vector<std::string> args;
-        int status;
-        std::string errStart;
-    } cases[] = {
-        {{"list", missing}, kExitFileError, "Dictionary file " + missing + " not found\n"},
-        {{"stats", missing}, kExitFileError, "Dictionary file " + missing + " not found\n"},
-        {{"list", "/proc/self/mem"}, kExitFileError, "lexigrid-dic: /proc/self/mem: "},
-        {{}, kExitUsage, "usage:"},
-        {{"frobnicate", plain}, kExitUsage, "usage:"},
-        {{"list"}, kExitUsage, "usage:"},
-        {{"list", plain, "--first"}, kExitUsage, "usage:"},
-        {{"list", plain, "--first", "ab"}, kExitUsage, "usage:"},
-        {{"list", plain, "--min", "256"}, kExitUsage, "usage:"},
-        {{"list", plain, "--min", "-1"}, kExitUsage, "usage:"},
-        {{"list", plain, "--colour", "red"}, kExitUsage, "usage:"},
-        {{"stats", plain, plain}, kExitUsage, "usage:"},
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, "missing command"},
+        {{"frobnicate", plain}, "unknown command frobnicate"},
+        {{"list"}, "missing FILE"},
+        {{"stats", plain, plain}, "unexpected argument " + plain},
+        {{"compile"}, "missing IN"},
+        {{"compile", plain}, "missing OUT"},
+        {{"compile", plain, "a", "b"}, "unexpected argument b"},
+        {{"list", plain, "--bogus"}, "unknown option --bogus"},
+        {{"list", "--bogus=3", plain}, "unknown option --bogus"},
+        {{"list", "-x", plain}, "unknown option -x"},
+        {{"list", plain, "--m", "3"}, "ambiguous option --m (--min, --max)"},
+        {{"list", plain, "--help=yes"}, "--help takes no value"},
+        {{"list", plain, "--first"}, "--first needs a single character"},
+        {{"list", plain, "--first", "ab"}, "--first needs a single character"},
+        {{"list", plain, "--last="}, "--last needs a single character"},
+        {{"list", plain, "--min", "0"}, "--min needs a number from 1 to 255"},
+        {{"list", plain, "--min", "256"}, "--min needs a number from 1 to 255"},
+        {{"list", plain, "--min", "-1"}, "--min needs a number from 1 to 255"},
+        {{"list", plain, "--max=4x"}, "--max needs a number from 1 to 255"},
+        {{"list", plain, "--max"}, "--max needs a number from 1 to 255"},
+        {{"list", plain, "--size", "4"}, "--size does not apply to list"},
+        {{"stats", "--min", "3", plain}, "--min does not apply to stats"},
+        {{"compile", "--count=2", plain, "x"}, "--count does not apply to compile"},
+        {{"square", plain}, "square needs --size N"},
+        {{"square", plain, "--size", "0"}, "--size needs a number from 1 to 255"},
+        {{"square", plain, "--size", "4", "--count", "0"}, "--count needs a number from 1 to 100000000"},
+        {{"square", plain, "--size", "4", "--seed", "x"}, "--seed needs a number from 0 to 18446744073709551615"},
+        {{"square", plain, "--size", "4", "--seed", "18446744073709551616"},
+         "--seed needs a number from 0 to 18446744073709551615"},
+        {{"square", plain, "--size", "4", "--first", "a"}, "--first does not apply to square"},
     };
-    for (const auto& c : cases) {
-        const ToolRun run = Tool(c.args);
-        EXPECT_EQ(run.status, c.status) << run.err;
-        EXPECT_EQ(run.err.substr(0, c.errStart.size()), c.errStart);
+    for (const auto& [args, message] : cases) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, kExitUsage) << ::testing::PrintToString(args);
+        EXPECT_EQ(run.err, UsageAfter(message));
         EXPECT_EQ(run.out, "");
     }
 }
 
-TEST_F(DicTool, HelpAndVersion)
+TEST_F(DicTool, FileErrorsExitWithTwoAndTheReason)
 {
-    EXPECT_EQ(Tool({"--help"}).status, kExitOk);
-    EXPECT_NE(Tool({"--help"}).out.find("usage: lexigrid-dic list FILE"), std::string::npos);
-    EXPECT_EQ(Tool({"--version"}).out, "lexigrid-dic 1.0.0\n");
+    const std::string missing = dir.Path("General.dic");
+    const std::string fifo = dir.Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string loop = dir.Path("loop");
+    fs::create_symlink(loop, loop);
+    const std::string big = test::SparseFile(dir.Path("big"), (std::uint64_t{4} << 30) + 1);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"list", missing}, "Dictionary file " + missing + " not found\n"},
+        {{"stats", missing}, "Dictionary file " + missing + " not found\n"},
+        {{"square", "--size", "4", missing}, "Dictionary file " + missing + " not found\n"},
+        {{"list", dir.Root().string()}, "Dictionary file " + dir.Root().string() + " not found\n"},
+        {{"list", "/proc/self/mem"}, "lexigrid-dic: /proc/self/mem: Input/output error\n"},
+        {{"list", fifo}, "lexigrid-dic: " + fifo + ": a FIFO, not a regular file\n"},
+        {{"stats", "/dev/zero"}, "lexigrid-dic: /dev/zero: a device, not a regular file\n"},
+        {{"list", loop}, "lexigrid-dic: " + loop + ": Too many levels of symbolic links\n"},
+        {{"list", big}, "lexigrid-dic: " + big + ": file too large for a word list\n"},
+        {{"compile", missing, dir.Path("x.dic")}, "Dictionary file " + missing + " not found\n"},
+        {{"compile", plain, dir.Path("no-such-folder/out.dic")},
+         "lexigrid-dic: " + dir.Path("no-such-folder/out.dic") + ": No such file or directory\n"},
+    };
+    for (const auto& [args, err] : cases) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, kExitFileError) << ::testing::PrintToString(args);
+        EXPECT_EQ(run.err, err);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(fs::exists(dir.Path("x.dic")));
 }
 
-}  // namespace
-}  // namespace lexigrid
+TEST_F(DicTool, AFailedWriteToStandardOutputIsReported)
+{
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    const std::vector<std::string> commands[] = {
+        {"list", plain}, {"stats", plain}, {"compile", plain, "-"}, {"--help"}, {"--version"},
+    };
+    for (const auto& args : commands) {
+        FdOutput buffer(full);
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        EXPECT_EQ(RunDicTool(args, out, err), kExitFileError);
+        EXPECT_EQ(err.str(), "lexigrid-dic: standard output: No space left on device\n");
+    }
+    ::close(full);
+}
 
-namespace lexigrid {
-namespace {
+TEST_F(DicTool, HelpAndVersion)
+{
+    const ToolRun help = Tool({"--help"});
+    EXPECT_EQ(help.status, kExitOk);
+    EXPECT_EQ(help.out.substr(0, kUsageLines.size()), kUsageLines);
+    for (const char* word : {"list", "stats", "square", "compile", "--first", "--last", "--min", "--max", "--size",
+                             "--count", "--seed", "--version", "standard input", "plain text", "front-coded",
+                             "Exit status", "64"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    EXPECT_EQ(Tool({"-h"}).out, help.out);
+    EXPECT_EQ(Tool({"list", plain, "--help"}).out, help.out);
+    EXPECT_EQ(Tool({"--version"}).out, "lexigrid-dic " LEXIGRID_VERSION "\n");
+}
 
 TEST_F(DicTool, CompileRoundTripsToTheSameWords)
 {
@@ -112,54 +256,127 @@ TEST_F(DicTool, CompileRoundTripsToTheSameWords)
     EXPECT_EQ(static_cast<unsigned char>(test::ReadFile(compiled)[0]), 0x80);
     EXPECT_EQ(Tool({"list", compiled}).out, Tool({"list", plain}).out);
     EXPECT_EQ(Tool({"list", compiled, "--first", "c", "--max", "3"}).out, "cat\ncow\ndog\n");
+    EXPECT_EQ(Tool({"compile", plain, "-"}).out, test::ReadFile(compiled));
 
     // Compiling the compiled file again changes nothing.
     const std::string again = dir.Path("again.dic");
     ASSERT_EQ(Tool({"compile", compiled, again}).status, kExitOk);
     EXPECT_EQ(test::ReadFile(again), test::ReadFile(compiled));
-
-    // No temporary file is left in the folder.
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Root())) ++files;
-    EXPECT_EQ(files, 3);
+    EXPECT_EQ(FolderNames(dir.Root()), (std::vector<std::string>{"again.dic", "out.dic", "plain.txt"}));
 }
 
-TEST_F(DicTool, CompileNeverWritesOverItsInputNorLeavesHalfAFile)
+TEST_F(DicTool, CompileNeverWritesOverItsInput)
 {
     const std::string before = test::ReadFile(plain);
     const std::string link = dir.Path("link.txt");
-    std::filesystem::create_symlink(plain, link);
-    for (const auto& target : {plain, link}) {
+    fs::create_symlink(plain, link);
+    const std::string hard = dir.Path("hard.txt");
+    fs::create_hard_link(plain, hard);
+    for (const auto& target : {plain, link, hard}) {
         const ToolRun run = Tool({"compile", plain, target});
         EXPECT_EQ(run.status, kExitUsage);
-        EXPECT_NE(run.err.find("will not write over"), std::string::npos);
+        EXPECT_EQ(run.err, "lexigrid-dic: " + target + ": will not write over the input\n");
     }
     EXPECT_EQ(test::ReadFile(plain), before);
-
-    const std::string blocked = dir.Path("no-such-folder/out.dic");
-    EXPECT_EQ(Tool({"compile", plain, blocked}).status, kExitFileError);
-    EXPECT_EQ(Tool({"compile", dir.Path("missing"), dir.Path("x.dic")}).status, kExitFileError);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path("x.dic")));
-    EXPECT_EQ(Tool({"compile", plain}).status, kExitUsage);
 }
 
-TEST_F(DicTool, SquareIsRepeatableWithASeed)
+// OUT is followed through links and replaced whole; what is not a regular
+// file is refused and left as it was.
+TEST_F(DicTool, CompileReplacesTheFileThatOutNames)
+{
+    const std::string expected = Tool({"compile", plain, "-"}).out;
+    fs::create_directory(dir.Path("lists"));
+    const std::string real = dir.Write("lists/real.dic", "old");
+    fs::create_symlink("lists/real.dic", dir.Path("relative"));
+    fs::create_symlink(dir.Path("relative"), dir.Path("chain"));
+    fs::create_symlink("new.dic", dir.Path("lists/dangling"));
+    for (const char* out : {"relative", "chain"}) {
+        fs::resize_file(real, 0);
+        ASSERT_EQ(Tool({"compile", plain, dir.Path(out)}).status, kExitOk) << out;
+        EXPECT_TRUE(fs::is_symlink(dir.Path(out)));
+        EXPECT_EQ(test::ReadFile(real), expected) << out;
+    }
+    ASSERT_EQ(Tool({"compile", plain, dir.Path("lists/dangling")}).status, kExitOk);
+    EXPECT_TRUE(fs::is_symlink(dir.Path("lists/dangling")));
+    EXPECT_EQ(test::ReadFile(dir.Path("lists/new.dic")), expected);
+    EXPECT_EQ(FolderNames(dir.Path("lists")), (std::vector<std::string>{"dangling", "new.dic", "real.dic"}));
+
+    const std::string fifo = dir.Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const test::Socket socket(dir.Path("socket"));
+    fs::create_symlink("/dev/null", dir.Path("null"));
+    const std::string loop = dir.Path("loop");
+    fs::create_symlink(loop, loop);
+    const std::pair<std::string, std::string> refused[] = {
+        {fifo, "a FIFO, not a regular file"},
+        {socket.path, "a socket, not a regular file"},
+        {dir.Path("null"), "a device, not a regular file"},
+        {dir.Path("lists"), "a folder, not a regular file"},
+        {loop, "Too many levels of symbolic links"},
+    };
+    for (const auto& [out, reason] : refused) {
+        const ToolRun run = Tool({"compile", plain, out});
+        EXPECT_EQ(run.status, kExitFileError);
+        EXPECT_EQ(run.err, "lexigrid-dic: " + out + ": " + reason + "\n");
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(DicTool, CompileKeepsTheModeOfAnExistingFileAndGivesANewOneTheUmasks)
+{
+    const mode_t saved = ::umask(022);
+    const std::string existing = dir.Write("kept.dic", "old");
+    const struct {
+        const char* name;
+        mode_t umask;
+        unsigned int before;  // 0: no file yet
+        unsigned int after;
+    } cases[] = {
+        {"kept.dic", 022, 0600, 0600},
+        {"kept.dic", 077, 0664, 0664},
+        {"new1.dic", 022, 0, 0644},
+        {"new2.dic", 077, 0, 0600},
+        {"new3.dic", 002, 0, 0664},
+    };
+    for (const auto& c : cases) {
+        if (c.before) fs::permissions(dir.Path(c.name), static_cast<fs::perms>(c.before));
+        ::umask(c.umask);
+        EXPECT_EQ(Tool({"compile", plain, dir.Path(c.name)}).status, kExitOk);
+        EXPECT_EQ(Mode(dir.Path(c.name)), c.after) << c.name << " under " << c.umask;
+    }
+    ::umask(saved);
+    EXPECT_EQ(test::ReadFile(existing), Tool({"compile", plain, "-"}).out);
+}
+
+TEST_F(DicTool, SquareIsRepeatableWithASeedAndExitsOneWhenASearchFails)
 {
     const std::string words = dir.Write("card.txt", "area card dart rear abcde");
-    const ToolRun run = Tool({"square", words, "--size", "4", "--count", "3", "--seed", "9"});
-    EXPECT_EQ(run.status, kExitOk);
-    EXPECT_EQ(run.out, "card area rear dart\ncard area rear dart\ncard area rear dart\n");
-    EXPECT_EQ(Tool({"square", words, "--size", "5"}).out, "No square found, try again\n");
-    EXPECT_EQ(Tool({"square", words, "--size", "6", "--seed", "1"}).out, "No square found, try again\n");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+    } cases[] = {
+        {{"square", words, "--size", "4", "--count", "3", "--seed", "9"},
+         kExitOk,
+         "card area rear dart\ncard area rear dart\ncard area rear dart\n"},
+        {{"square", "--seed=9", "--size=4", words}, kExitOk, "card area rear dart\n"},
+        {{"square", words, "--size", "5"}, kExitNoSquare, "No square found, try again\n"},
+        {{"square", words, "--size", "6", "--seed", "1", "--count", "2"},
+         kExitNoSquare,
+         "No square found, try again\nNo square found, try again\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Tool(c.args);
+        EXPECT_EQ(run.status, c.status) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.out, c.out);
+    }
 
     const std::string shipped = LEXIGRID_DIC_PATH;
     const ToolRun a = Tool({"square", shipped, "--size", "5", "--count", "20", "--seed", "4"});
+    EXPECT_EQ(a.status, kExitOk);
     EXPECT_EQ(a.out, Tool({"square", shipped, "--size", "5", "--count", "20", "--seed", "4"}).out);
     EXPECT_EQ(a.out.find("No square"), std::string::npos);
-
-    EXPECT_EQ(Tool({"square", words}).status, kExitUsage);
-    EXPECT_EQ(Tool({"square", words, "--size", "0"}).status, kExitUsage);
-    EXPECT_EQ(Tool({"square", words, "--size", "4", "--seed", "x"}).status, kExitUsage);
 }
 
 TEST(ShippedWordList, CompilesAndHoldsOnlyLowerCaseWords)

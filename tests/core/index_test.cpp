@@ -146,3 +146,80 @@ TEST_F(WordFilter, BadFrontCodedStoresStayInsideTheIndex)
 
 }  // namespace
 }  // namespace lexigrid
+
+namespace lexigrid {
+namespace {
+
+// The enumeration's fields outlive a load: the position is checked against
+// the new store, and the word before it is the one decoded last.
+class ReloadDuringEnumeration : public WordFilter {
+protected:
+    const std::string twenty = std::string(20, 'a') + " " + std::string(20, 'b') + " " + std::string(20, 'c') + " ";
+    const std::string sixFrontCoded = "\x80" "ab\n\x81" "c\n\x81" "d\n\x81" "e\n\x81" "f\n\x81" "g";
+    Strings Rest()
+    {
+        Strings words;
+        std::string word;
+        while (dic.NextFilteredWord(word)) words.push_back(word);
+        return words;
+    }
+};
+
+TEST_F(ReloadDuringEnumeration, GoesOnFromThePositionInTheNewStore)
+{
+    Load(twenty);
+    dic.SetWordFilter('a', 1, 'z', 255);
+    std::string word;
+    ASSERT_TRUE(dic.NextFilteredWord(word));
+    ASSERT_TRUE(dic.NextFilteredWord(word));
+    EXPECT_EQ(word, std::string(20, 'b'));
+    Load(sixFrontCoded);
+    EXPECT_EQ(Rest(), (Strings{"bd", "be", "bf", "bg"}));
+}
+
+TEST_F(ReloadDuringEnumeration, PositionPastTheNewStoreEndsIt)
+{
+    Load(sixFrontCoded);
+    dic.SetWordFilter('a', 1, 'z', 255);
+    std::string word;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(dic.NextFilteredWord(word));
+    Load(twenty);
+    EXPECT_EQ(Rest(), Strings{});
+    Load(sixFrontCoded + "\n\x81h\n\x81i");  // longer than the position again
+    EXPECT_EQ(Rest(), Strings{});
+}
+
+TEST_F(ReloadDuringEnumeration, AnEndedEnumerationStaysEndedUntilTheNextFilter)
+{
+    const struct {
+        const char* name;
+        char first, last;
+    } cases[] = {
+        {"ran to the end of the store", 'a', 'z'},
+        {"passed its last letter", 'a', 'a'},
+        {"was refused its letters", '1', 'z'},
+    };
+    for (const auto& c : cases) {
+        Load(twenty);
+        dic.SetWordFilter(c.first, 1, c.last, 255);
+        Rest();
+        Load(sixFrontCoded + "\n\x80zebra");
+        EXPECT_EQ(Rest(), Strings{}) << c.name;
+        EXPECT_EQ(Enumerate('a', 1, 'z', 255), (Strings{"ab", "ac", "ad", "ae", "af", "ag", "zebra"})) << c.name;
+    }
+}
+
+TEST_F(ReloadDuringEnumeration, FailedLoadsInBetween)
+{
+    Load(sixFrontCoded);
+    dic.SetWordFilter('a', 1, 'z', 255);
+    std::string word;
+    ASSERT_TRUE(dic.NextFilteredWord(word));
+    dic.LoadDicFile(dir.Path("missing"), platform);  // empties the store, keeps the index
+    dic.LoadDicFile(dir.Path("missing"), platform);
+    Load(twenty + std::string(20, 'd'));
+    EXPECT_EQ(Rest(), (Strings{std::string(20, 'b'), std::string(20, 'c'), std::string(20, 'd')}));
+}
+
+}  // namespace
+}  // namespace lexigrid

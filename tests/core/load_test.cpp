@@ -1,6 +1,13 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "in_out_error.h"
+#include "special_files.h"
 #include "test_support.h"
 #include "udict.h"
 
@@ -121,6 +128,73 @@ TEST_F(LoadDicFile, ReadFailureRaisesAndLeavesTheStoreEmpty)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(LoadDicFile, WhatIsNotARegularFileRaisesAtOnce)
+{
+    Load("cat dog");
+    const std::string fifo = dir.Path("General.dic");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer: opening it would block
+    const std::string loop = dir.Path("loop");
+    std::filesystem::create_symlink(loop, loop);
+    const std::string big = test::SparseFile(dir.Path("big"), (std::uint64_t{4} << 30) + 1);
+    for (const auto& name : {fifo, loop, big, std::string("/dev/zero")}) {
+        EXPECT_THROW(dic.LoadDicFile(name, platform), InOutError) << name;
+        EXPECT_TRUE(dic.Entries().Empty());
+    }
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_FALSE(platform.busyNow);
+}
+
+// In a child process whose address space is capped: a list too large is
+// refused before any buffer is made, and a list that does not fit in
+// memory is an input/output error, not an abort.
+TEST_F(LoadDicFile, ExhaustedMemoryIsAnInOutError)
+{
+    if (test::kSanitized) GTEST_SKIP() << "the sanitizers need an uncapped address space";
+    const std::string big = test::SparseFile(dir.Path("big"), (std::uint64_t{4} << 30) + 1);
+    const std::string large = test::SparseFile(dir.Path("large"), std::uint64_t{1} << 30);
+    const std::pair<std::string, std::string> cases[] = {
+        {big, "file too large for a word list"},
+        {large, "Cannot allocate memory"},
+    };
+    for (const auto& [name, reason] : cases) {
+        auto load = [&, &name = name, &reason = reason] {
+            test::LimitAddressSpace(256 << 20);
+            try {
+                dic.LoadDicFile(name, platform);
+            } catch (const InOutError& e) {
+                std::exit(e.FileName() == name && e.Reason() == reason && dic.Entries().Empty() ? 0 : 1);
+            }
+            std::exit(2);
+        };
+        EXPECT_EXIT(load(), ::testing::ExitedWithCode(0), "") << reason;
+    }
+}
+
+TEST_F(LoadDicFile, StreamLoadsAsAFileDoes)
+{
+    const std::pair<std::string, Strings> cases[] = {
+        {"The cat, the DOG!", {"80 cat", "80 dog", "80 the"}},
+        {"\x80" "star\n\x84" "e", {"80 star", "84 e"}},
+        {"", {}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_EQ(::write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(ends[1]);
+        dic.LoadDicStream(ends[0], "standard input", platform);
+        ::close(ends[0]);
+        EXPECT_EQ(Dump(dic.Entries()), expected);
+        EXPECT_FALSE(dic.IndexStale());
+    }
+    try {
+        dic.LoadDicStream(-1, "standard input", platform);
+        FAIL() << "no error";
+    } catch (const InOutError& e) {
+        EXPECT_EQ(e.what(), std::string("standard input: Bad file descriptor"));
+    }
+}
+
 TEST_F(LoadDicFile, StoreCostsNoMoreThanTheFrontCodedFile)
 {
     std::string text;
@@ -130,6 +204,7 @@ TEST_F(LoadDicFile, StoreCostsNoMoreThanTheFrontCodedFile)
     std::string file;
     for (const auto& entry : dic.Entries().ToVector()) file += entry + "\n";
     EXPECT_EQ(dic.Entries().Bytes(), file.size());
+    EXPECT_EQ(dic.Entries().Capacity(), file.size());
 
     // And the front-coded file loads back to the same store.
     dic.LoadDicFile(dir.Write("copy.dic", file), platform);

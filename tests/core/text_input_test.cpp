@@ -1,8 +1,14 @@
 #include "text_input.h"
 
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "in_out_error.h"
+#include "special_files.h"
 #include "test_support.h"
 
 namespace lexigrid {
@@ -73,26 +79,69 @@ TEST(ReadWholeFile, ReadsEveryByte)
     EXPECT_EQ(ReadWholeFile(dir.Write("empty", "")), "");
 }
 
-TEST(ReadWholeFile, FailureRaisesInOutErrorWithTheFileName)
+TEST(ReadWholeFile, ReadsAStreamWithTheSameBound)
 {
-    test::TempDir dir;
-    try {
-        ReadWholeFile(dir.Path("absent"));
-        FAIL() << "no error";
-    } catch (const InOutError& e) {
-        EXPECT_EQ(e.FileName(), dir.Path("absent"));
-        EXPECT_FALSE(e.Reason().empty());
-    }
-    // Opens, but every read fails.
-    EXPECT_THROW(ReadWholeFile("/proc/self/mem"), InOutError);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "cat dog", 7), 7);
+    ::close(ends[1]);
+    EXPECT_EQ(ReadWholeStream(ends[0], "standard input"), "cat dog");
+    ::close(ends[0]);
 }
 
-TEST(FileExists, AFolderDoesNotCount)
+// What is not a regular file is refused at once, without blocking and
+// without reading; /proc files say they are empty and fail on reading.
+TEST(ReadWholeFile, RefusesWhatIsNotARegularFileOrTooLarge)
 {
     test::TempDir dir;
-    EXPECT_TRUE(FileExists(dir.Write("f", "x")));
-    EXPECT_FALSE(FileExists(dir.Root().string()));
-    EXPECT_FALSE(FileExists(dir.Path("missing")));
+    const std::string fifo = dir.Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = dir.Path("zero");
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string loop = dir.Path("loop");
+    std::filesystem::create_symlink(loop, loop);
+    const test::Socket socket(dir.Path("socket"));
+    const std::string big = test::SparseFile(dir.Path("big"), (std::uint64_t{4} << 30) + 1);
+    const std::string four = test::SparseFile(dir.Path("four"), std::uint64_t{4} << 30);
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.Path("absent"), "No such file or directory"},
+        {fifo, "a FIFO, not a regular file"},
+        {zero, "a device, not a regular file"},
+        {socket.path, "a socket, not a regular file"},
+        {dir.Root().string(), "a folder, not a regular file"},
+        {loop, "Too many levels of symbolic links"},
+        {big, "file too large for a word list"},
+        {four, "file too large for a word list"},
+        {"/proc/self/mem", "Input/output error"},
+    };
+    for (const auto& [name, reason] : cases) {
+        try {
+            ReadWholeFile(name);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const InOutError& e) {
+            EXPECT_EQ(e.FileName(), name);
+            EXPECT_EQ(e.Reason(), reason);
+        }
+    }
+}
+
+TEST(FileExists, OnlyNothingThereOrAFolderIsNotFound)
+{
+    test::TempDir dir;
+    const std::string file = dir.Write("f", "x");
+    const std::string loop = dir.Path("loop");
+    std::filesystem::create_symlink(loop, loop);
+    std::filesystem::create_symlink(dir.Path("nowhere"), dir.Path("dangling"));
+    const std::pair<std::string, bool> cases[] = {
+        {file, true},
+        {dir.Root().string(), false},
+        {dir.Path("missing"), false},
+        {dir.Path("dangling"), false},
+        {file + "/below", false},  // a file taken for a folder
+        {loop, true},              // a read error, not a missing file
+        {"/dev/null", true},
+    };
+    for (const auto& [name, exists] : cases) EXPECT_EQ(FileExists(name), exists) << name;
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lexigrid {
+
+// What the tool was asked to do, checked: the command has the operands and
+// only the options that it takes, each within its range.
+struct CommandLine {
+    enum class Action { Run, Help, Version };
+    Action action = Action::Run;
+    std::string command;                // list, stats, square or compile
+    std::vector<std::string> operands;  // FILE, or IN and OUT
+    char first = 'a';
+    char last = 'z';
+    std::uint8_t minLen = 1;
+    std::uint8_t maxLen = 255;
+    int size = 0;
+    unsigned long count = 1;
+    std::optional<std::uint64_t> seed;
+};
+
+// A command line that cannot be run; `message` says why, in a line of its own.
+struct UsageError {
+    std::string message;
+};
+
+// Parses the arguments after the program name with getopt_long: options
+// may come before or after the operands, `--name=value` and `--name value`
+// both work, and `--` ends the options. Raises UsageError.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+extern const char* const kUsage;  // the usage lines
+std::string HelpText();           // the usage lines and what they mean
+
+}  // namespace lexigrid
