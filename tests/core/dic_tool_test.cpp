@@ -413,8 +413,12 @@ TEST(ShippedWordList, HoldsNoExcludedWord)
     ASSERT_FALSE(excluded.empty());
     for (std::size_t i = 0; i < excluded.size(); ++i) {
         ASSERT_FALSE(excluded[i].empty());
-        for (const char c : excluded[i]) ASSERT_TRUE(c >= 'a' && c <= 'z') << excluded[i];
-        if (i > 0) EXPECT_LT(excluded[i - 1], excluded[i]);
+        for (const char c : excluded[i]) {
+            ASSERT_TRUE(c >= 'a' && c <= 'z') << excluded[i];
+        }
+        if (i > 0) {
+            EXPECT_LT(excluded[i - 1], excluded[i]);
+        }
     }
 
     std::ostringstream compiled, err;
