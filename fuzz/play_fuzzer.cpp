@@ -2,8 +2,9 @@
 // typed keys, Restart, I give up and further New Puzzles, each followed by
 // a check of what the rules keep true.
 //
-// Input: byte 0 gives the first puzzle's side (4 + bit 0), byte 1 the seed,
-// byte 2 the number n of moves; then n moves of two bytes (what, cell);
+// Input: byte 0 gives the first puzzle's side (4 + bit 0) and, in bit 1,
+// that the moves begin before any New Puzzle, as the window opens; byte 1
+// the seed, byte 2 the number n of moves; then n moves of two bytes (what, cell);
 // the rest is the word list file. A move's `what` is 1 for Restart, 2 for
 // I give up (only while a square is built, as the button is enabled only
 // then), 3 for New Puzzle of side 4 + (cell & 1); any other byte is a typed
@@ -117,14 +118,16 @@ bool ParseSummary(const std::string& line, LetterTally& tally)
 
 class Game {
 public:
-    Game(int side, std::uint8_t seed, const std::string& fileName) : random_(seed)
+    Game(std::uint8_t start, std::uint8_t seed, const std::string& fileName) : random_(seed)
     {
         dic_.LoadDicFile(fileName, platform_);
         Require(platform_.messages.empty(), "a message while loading a file that exists");
         Require(platform_.busyDepth == 0, "the busy pointer left up after loading");
         puzzle_.LabelStatsGrid();
         labels_ = {puzzle_.StatsGrid.Cell(0, 0), puzzle_.StatsGrid.Cell(0, 1), puzzle_.StatsGrid.Cell(0, 2)};
-        NewPuzzle(side);
+        table_ = Cells(puzzle_.StatsGrid);
+        CheckState();
+        if (!(start & 2)) NewPuzzle(4 + (start & 1));
     }
 
     void Move(std::uint8_t what, std::uint8_t cell)
@@ -150,6 +153,10 @@ private:
         const LetterTally tallyBefore = puzzle_.LetterTally();
         const std::size_t messagesBefore = platform_.messages.size();
         built_ = puzzle_.NewPuzzle(side, dic_, random_, platform_);
+        given_.clear();
+        for (int i = 0; i < side; ++i)
+            given_.push_back(built_ ? std::string(1, lexigrid::Upper(puzzle_.Solution()[0][static_cast<std::size_t>(i)]))
+                                    : std::string(" "));
         Require(puzzle_.WordSize() == side, "the side is not the one asked for");
         CheckCandidates(side);
         const CellGrid& grid = puzzle_.Lettergrid;
@@ -343,16 +350,16 @@ private:
         const CellGrid& grid = puzzle_.Lettergrid;
         const int side = puzzle_.WordSize();
         Require(grid.ColCount() == side && grid.RowCount() == side, "the puzzle grid changed its size");
-        const lexigrid::Square& square = puzzle_.Solution();
         for (int i = 0; i < side; ++i) {
-            const std::string shown =
-                built_ ? std::string(1, lexigrid::Upper(square[0][static_cast<std::size_t>(i)])) : std::string(" ");
+            const std::string& shown = given_[static_cast<std::size_t>(i)];
             Require(grid.Cell(i, 0) == shown && grid.Cell(0, i) == shown, "row 0 or column 0 is not the given word");
         }
         for (int r = 1; r < side; ++r)
             for (int c = 1; c < side; ++c) {
                 const std::string& text = grid.Cell(c, r);
                 Require(text == grid.Cell(r, c), "a player's cell differs from its mirror");
+                // Cells are empty only until the first New Puzzle or Restart.
+                if (text.empty() && newPuzzles_ == 0) continue;
                 Require(text.size() == 1, "a player's cell of other than one character");
                 if (!gaveUp_) Require(text == " " || (text[0] >= 'A' && text[0] <= 'Z'), "a player's cell of neither space nor letter");
             }
@@ -360,12 +367,10 @@ private:
         const CellGrid& stats = puzzle_.StatsGrid;
         Require(stats.RowCount() == 3, "the letters table lost a row");
         for (int row = 0; row < 3; ++row) Require(stats.Cell(0, row) == labels_[static_cast<std::size_t>(row)], "a label changed");
-        if (!table_.empty()) {
-            const auto cells = Cells(stats);
-            Require(cells.size() == table_.size(), "the letters table changed its size");
-            for (std::size_t i = 0; i < cells.size(); ++i)
-                if (i / static_cast<std::size_t>(stats.ColCount()) != 2) Require(cells[i] == table_[i], "a letter or number to use changed");
-        }
+        const auto cells = Cells(stats);
+        Require(cells.size() == table_.size(), "the letters table changed its size");
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (i / static_cast<std::size_t>(stats.ColCount()) != 2) Require(cells[i] == table_[i], "a letter or number to use changed");
         if (usedRecounted_) CheckUsed();
 
         const LetterTally& tally = puzzle_.LetterTally();
@@ -381,7 +386,8 @@ private:
     lexigrid::TDic dic_;
     TPuzzle puzzle_;
     std::vector<std::string> labels_;
-    std::vector<std::string> table_;  // the letters table of the last square built
+    std::vector<std::string> given_{4};  // row 0 as shown: empty until the first New Puzzle
+    std::vector<std::string> table_;  // the letters table of the last square built, or as it opens
     LetterTally needed_{};
     bool built_ = false;
     bool gaveUp_ = false;
@@ -394,7 +400,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3) return 0;
-    const int side = 4 + (data[0] & 1);
+    const std::uint8_t start = data[0];
     const std::uint8_t seed = data[1];
     std::size_t moves = data[2];
     std::size_t at = 3;
@@ -408,7 +414,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(file);
 
     {
-        Game game(side, seed, FilePath());
+        Game game(start, seed, FilePath());
         // Each search may take its 10000 attempts: a few per input keep runs short.
         for (std::size_t i = 0; i < moves; ++i)
             if (move[2 * i] != 3 || game.NewPuzzles() < 4) game.Move(move[2 * i], move[2 * i + 1]);
