@@ -51,7 +51,7 @@ public:
     explicit CheckedRandom(std::uint64_t seed) : inner_(seed) {}
     std::uint32_t Below(std::uint32_t bound) override
     {
-        Require(bound > 0, "a draw below 0");
+        Require(bound > 0, "a draw with a bound of 0");
         const std::uint32_t value = inner_.Below(bound);
         Require(value < bound, "a draw out of its bound");
         return value;
