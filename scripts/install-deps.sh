@@ -20,6 +20,9 @@ wamerican-insane
 xvfb
 xauth
 xdotool
+at-spi2-core
+python3-pyatspi
+dbus
 "
 case "${1:-test}" in
   play) packages=$play ;;
