@@ -23,6 +23,8 @@ xdotool
 at-spi2-core
 python3-pyatspi
 dbus
+pkgconf
+libxcb-damage0-dev
 "
 case "${1:-test}" in
   play) packages=$play ;;
