@@ -109,6 +109,8 @@ try:
           "the window is a frame named Lexigrid: " + describe(window))
     tables = {node.name: node for node in descendants(window) if node.getRole() == pyatspi.ROLE_TABLE}
     check(sorted(tables) == ["Letters to place", "Puzzle"], f"tables by name: {sorted(tables)}")
+    if failures:
+        sys.exit(1)
     puzzle = tables["Puzzle"].queryTable()
     letters = tables["Letters to place"].queryTable()
 
