@@ -4,8 +4,9 @@
 //   first_frame [--quiet MS] PROGRAM [ARGS...]
 //
 // Watches the top-level windows created after the start, takes the first one
-// mapped as the program's window, and counts its DAMAGE events until none
-// has come for MS milliseconds (default 400). Prints, in milliseconds from
+// mapped whose _NET_WM_PID is the program's (not a window manager's frame) as
+// its window, and counts its DAMAGE events until none has come for MS
+// milliseconds (default 400). Prints, in milliseconds from
 // exec, the map and the last damage, then the number of damage events.
 // Exits 1 when no frame is painted within 10 seconds.
 #include <poll.h>
@@ -28,6 +29,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// Whether the window says it belongs to the process: a window manager's
+// frames do not.
+bool OwnedBy(xcb_connection_t* c, xcb_atom_t pidAtom, xcb_window_t window, pid_t pid)
+{
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply{
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+        &std::free};
+    return reply && xcb_get_property_value_length(reply.get()) == 4 &&
+           *static_cast<const uint32_t*>(xcb_get_property_value(reply.get())) == static_cast<uint32_t>(pid);
+}
 
 int Usage()
 {
@@ -60,6 +72,9 @@ int main(int argc, char** argv)
     std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
 
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> pidAtomReply{
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr), &std::free};
+    const xcb_atom_t pidAtom = pidAtomReply ? pidAtomReply->atom : xcb_atom_t{XCB_ATOM_NONE};
     const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &rootMask);
     // A round trip, so that no window of the program is created unseen.
@@ -97,7 +112,7 @@ int main(int argc, char** argv)
                 xcb_flush(c);
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
-                if (window == XCB_NONE && created.count(map->window)) {
+                if (window == XCB_NONE && created.count(map->window) && OwnedBy(c, pidAtom, map->window, child)) {
                     window = map->window;
                     mapMs = MsSince(start);
                 }
