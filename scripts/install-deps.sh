@@ -36,6 +36,11 @@ lintian
 appstream
 desktop-file-utils
 man-db
+at-spi2-core
+python3-pyatspi
+dbus
+pkgconf
+libxcb-damage0-dev
 "
 case "${1:-test}" in
   play) packages=$play ;;

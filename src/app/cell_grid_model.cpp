@@ -1,5 +1,7 @@
 #include "cell_grid_model.h"
 
+#include "accessibility.h"
+
 namespace lexigrid {
 
 CellGridModel::CellGridModel(CellGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
@@ -19,10 +21,9 @@ int CellGridModel::columnCount(const QModelIndex& parent) const
 QVariant CellGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid()) return {};
-    if (role == Qt::DisplayRole) {
-        const std::string& text = grid_.Cell(index.column(), index.row());
-        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    }
+    const std::string& text = grid_.Cell(index.column(), index.row());
+    if (role == Qt::DisplayRole) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    if (role == Qt::AccessibleTextRole) return CellAccessibleName(index.column(), index.row(), text);
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignLeft | Qt::AlignTop);
     return {};
 }

@@ -1,5 +1,6 @@
 #include "string_grid_view.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 
 namespace lexigrid {
@@ -37,11 +38,27 @@ void StringGridView::setModel(QAbstractItemModel* model)
         ApplySizes();
         const QModelIndex cell = this->model()->index(std::min(keptRow_, this->model()->rowCount() - 1),
                                                       std::min(keptCol_, this->model()->columnCount() - 1));
-        if (cell.isValid()) selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+        const auto command = selectionMode() == NoSelection ? QItemSelectionModel::NoUpdate
+                                                            : QItemSelectionModel::ClearAndSelect;
+        if (cell.isValid() && HoldsCurrentCell()) selectionModel()->setCurrentIndex(cell, command);
         emit SizeChanged();
     });
     ApplySizes();
-    setCurrentIndex(model->index(0, 0));
+    if (HoldsCurrentCell()) setCurrentIndex(model->index(0, 0));
+}
+
+void StringGridView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // A click sets the current cell itself.
+    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason && model())
+        setCurrentIndex(model()->index(0, 0));
+}
+
+void StringGridView::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    if (selectionMode() == NoSelection) selectionModel()->clearCurrentIndex();
 }
 
 void StringGridView::SetColWidth(int col, int width)

@@ -19,8 +19,15 @@ public:
 signals:
     void SizeChanged();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     void ApplySizes();
+    // A grid without selection has a current cell only while it has the
+    // focus, so that its cell never claims the focus for assistive technology.
+    bool HoldsCurrentCell() const { return selectionMode() != NoSelection || hasFocus(); }
 
     std::map<int, int> colWidths_;
     int keptRow_ = 0;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "accessibility.h"
 #include "cell_grid_model.h"
 #include "footer_label.h"
 #include "letter_grid_view.h"
@@ -98,6 +99,7 @@ QFont TForm1::StatsDrawingFont() { return SansSerif(11); }
 
 void TForm1::BuildControls()
 {
+    InstallAccessibleWindow();
     setWindowTitle(QStringLiteral("Lexigrid"));
     resize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
@@ -126,6 +128,7 @@ void TForm1::BuildControls()
     Lettergrid->setCursor(Qt::ArrowCursor);
     letterModel_ = std::make_unique<CellGridModel>(puzzle_.Lettergrid);
     Lettergrid->setModel(letterModel_.get());
+    MakeGridAccessible(*Lettergrid, QStringLiteral("Puzzle"));
     connect(Lettergrid, &LetterGridView::KeyTyped, this, [this](char key) { Guarded([&] { LettergridKeyPress(key); }); });
     connect(Lettergrid, &StringGridView::SizeChanged, this, [this] { FitGridToCells(*Lettergrid); });
 
@@ -174,6 +177,7 @@ void TForm1::BuildControls()
     StatsGrid->setCursor(Qt::ArrowCursor);
     statsModel_ = std::make_unique<CellGridModel>(puzzle_.StatsGrid);
     StatsGrid->setModel(statsModel_.get());
+    MakeGridAccessible(*StatsGrid, QStringLiteral("Letters to place"));
 
     RestartBtn = makeButton("Restart puzzle", 400);
     connect(RestartBtn, &QPushButton::clicked, this, [this] { Guarded([&] { RestartBtnClick(); }); });

@@ -29,7 +29,9 @@ const std::string& CellGrid::Cell(int col, int row) const
 void CellGrid::SetCell(int col, int row, std::string text)
 {
     if (!Inside(col, row)) return;
-    cells_[static_cast<std::size_t>(row * cols_ + col)] = std::move(text);
+    std::string& cell = cells_[static_cast<std::size_t>(row * cols_ + col)];
+    if (cell == text) return;  // a view repaints and announces only what changed
+    cell = std::move(text);
     if (listener_) listener_->CellChanged(col, row);
 }
 

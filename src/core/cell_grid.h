@@ -27,7 +27,7 @@ public:
 
     // The empty string outside the grid.
     const std::string& Cell(int col, int row) const;
-    // Ignored outside the grid.
+    // Ignored outside the grid. The listener hears only of a changed text.
     void SetCell(int col, int row, std::string text);
 
     void SetListener(GridListener* listener) { listener_ = listener; }

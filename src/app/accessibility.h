@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QAbstractItemView;
+
+namespace lexigrid {
+
+// What a screen reader says for a grid cell: where it is, counted from 1 as
+// a listener counts, and what it holds ("row 2, column 3, E", or "empty").
+QString CellAccessibleName(int col, int row, const std::string& text);
+
+// Makes the main window a named frame for assistive technology, not an
+// anonymous panel. Installing it again does nothing.
+void InstallAccessibleWindow();
+
+// Names a grid and announces each change of a cell's text to assistive
+// technology, which the item views do not do on their own.
+void MakeGridAccessible(QAbstractItemView& grid, const QString& name);
+
+}  // namespace lexigrid

@@ -1,0 +1,178 @@
+"""The real program as a screen reader meets it, over AT-SPI: the window is
+a frame named "Lexigrid", the grids are named tables whose cells say where
+they are and what they hold, a typed letter is announced, and the letters
+table's cell claims no focus while another control has it.
+
+Usage: atspi_check.py PROGRAM. Starts its own X server and session bus."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+if not os.environ.get("LEXIGRID_IN_XVFB"):
+    os.environ["LEXIGRID_IN_XVFB"] = "1"
+    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24",
+                           "dbus-run-session", "--", sys.executable, *sys.argv])
+
+import pyatspi  # noqa: E402
+from gi.repository import GLib  # noqa: E402
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_until(condition, seconds=5.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        if condition():
+            return True
+    return condition()
+
+
+def find_application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        if child.getRole() != pyatspi.ROLE_TABLE:  # cells are reached through the table
+            yield from descendants(child)
+
+
+def describe(node):
+    states = sorted(pyatspi.stateToString(s) for s in node.getState().getStates())
+    return f"{node.getRoleName()} {node.name!r} [{', '.join(states)}]"
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+program = sys.argv[1]
+folder = tempfile.mkdtemp()
+# A copy, not a link: the word list is looked up beside the real file.
+shutil.copy(program, os.path.join(folder, "lexigrid"))
+with open(os.path.join(folder, "General.dic"), "w") as words:
+    words.write("area card dart rear\r\n")
+environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+game = subprocess.Popen([os.path.join(folder, "lexigrid")], cwd="/", env=environment)
+
+names_heard = []
+
+
+def on_name_change(event):
+    try:
+        if event.source.getRole() == pyatspi.ROLE_TABLE_CELL:
+            names_heard.append(event.source.name)
+    except Exception:  # the cell may be gone by the time the event is read
+        pass
+
+
+try:
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    app = None
+    if wait_until(lambda: find_application("lexigrid") is not None, 10):
+        app = find_application("lexigrid")
+    check(app is not None, "the program shows on the accessibility bus")
+    if app is None:
+        sys.exit(1)
+
+    window = app.getChildAtIndex(0)
+    check(window.getRole() == pyatspi.ROLE_FRAME and window.name == "Lexigrid",
+          "the window is a frame named Lexigrid: " + describe(window))
+    tables = {node.name: node for node in descendants(window) if node.getRole() == pyatspi.ROLE_TABLE}
+    check(sorted(tables) == ["Letters to place", "Puzzle"], f"tables by name: {sorted(tables)}")
+    if failures:
+        sys.exit(1)
+    puzzle = tables["Puzzle"].queryTable()
+    letters = tables["Letters to place"].queryTable()
+
+    def puzzle_cell(col, row):
+        return puzzle.getAccessibleAt(row, col)
+
+    def stats_origin():
+        return letters.getAccessibleAt(0, 0)
+
+    check(puzzle_cell(2, 1).name == "row 2, column 3, empty", "a blank cell: " + describe(puzzle_cell(2, 1)))
+    check(stats_origin().name == "row 1, column 1, Letters -->", "a label cell: " + describe(stats_origin()))
+
+    xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Lexigrid$"],
+                         capture_output=True, text=True).stdout.split()[0]
+
+    def click(x, y):
+        subprocess.run(["xdotool", "mousemove", "--window", xid, str(x), str(y), "click", "1"], check=True)
+        pump(0.3)
+
+    def click_cell(col, row):  # cells of 48 pixels and a 1-pixel frame
+        click(24 + 1 + 48 * col + 24, 32 + 1 + 48 * row + 24)
+
+    def type_key(key):
+        subprocess.run(["xdotool", "key", key], check=True)
+
+    new_puzzle = next(n for n in descendants(window) if n.name == "New Puzzle")
+    click(116, 372)
+    check(wait_until(lambda: puzzle_cell(0, 0).name == "row 1, column 1, C"),
+          "New Puzzle's first letter: " + describe(puzzle_cell(0, 0)))
+    check(has_state(new_puzzle, pyatspi.STATE_FOCUSED)
+          and not has_state(stats_origin(), pyatspi.STATE_FOCUSED)
+          and not has_state(stats_origin(), pyatspi.STATE_SELECTED),
+          "while New Puzzle has the focus, the letters table's first cell claims neither focus nor "
+          "selection: " + describe(stats_origin()))
+
+    # The only square: card, area, rear, dart. An off-diagonal letter mirrors;
+    # the "Used:" row of the letters table follows.
+    cases = [
+        ("a letter on the diagonal", 1, 1, "r", ["row 2, column 2, R", "row 3, column 4, 1"]),
+        ("the same letter again clears it", 1, 1, "r", ["row 2, column 2, empty", "row 3, column 4, 0"]),
+        ("a letter and its mirror", 2, 1, "e", ["row 2, column 3, E", "row 3, column 2, E", "row 3, column 3, 2"]),
+        ("a key refused in row 0", 3, 0, "e", []),
+    ]
+    for what, col, row, key, expected in cases:
+        click_cell(col, row)
+        names_heard.clear()
+        type_key(key)
+        wait_until(lambda: len(names_heard) >= len(expected) > 0, 5)
+        pump(0.5)  # and nothing more
+        check(sorted(names_heard) == sorted(expected), f"{what}: announced {expected}, heard {names_heard}")
+
+    click(328 + 1 + 5, 384 + 1 + 5)
+    check(wait_until(lambda: has_state(stats_origin(), pyatspi.STATE_FOCUSED)),
+          "with the focus in the letters table, its current cell is focused: " + describe(stats_origin()))
+    click(116, 372)
+    check(wait_until(lambda: has_state(new_puzzle, pyatspi.STATE_FOCUSED))
+          and not has_state(stats_origin(), pyatspi.STATE_FOCUSED),
+          "the focus back on New Puzzle, the letters table's cell lets it go: " + describe(stats_origin()))
+finally:
+    game.kill()
+    game.wait()
+    shutil.rmtree(folder, ignore_errors=True)
+
+print(f"{len(failures)} check(s) failed" if failures else "all checks passed")
+sys.exit(1 if failures else 0)
