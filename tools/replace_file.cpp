@@ -235,6 +235,7 @@ void WriteAll(int fd, std::string_view bytes, const std::string& name)
             if (errno == EINTR) continue;
             Fail(name, errno);
         }
+        if (wrote == 0) Fail(name, EIO);  // no progress would loop for ever
         bytes.remove_prefix(static_cast<std::size_t>(wrote));
     }
 }
