@@ -20,6 +20,7 @@
 #include "cell_grid_model.h"
 #include "footer_label.h"
 #include "letter_grid_view.h"
+#include "memo_edit.h"
 #include "string_grid_view.h"
 #include "udict.h"
 
@@ -132,7 +133,7 @@ void TForm1::BuildControls()
     MakeBtn = makeButton("New Puzzle", 360);
     connect(MakeBtn, &QPushButton::clicked, this, [this] { Guarded([&] { MakeBtnClick(); }); });
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new MemoEdit(this);
     Memo1->setGeometry(328, 40, 329, 321);
     Memo1->setFont(SansSerif(13));
     SetTextColour(*Memo1, palette().color(QPalette::Active, QPalette::Text));
