@@ -10,6 +10,7 @@ g++
 qt6-base-dev
 scowl
 fonts-dejavu-core
+fonts-liberation2
 "
 test="
 libgtest-dev
@@ -20,6 +21,7 @@ wamerican-insane
 xvfb
 xauth
 xdotool
+xclip
 "
 case "${1:-test}" in
   play) packages=$play ;;
