@@ -275,11 +275,14 @@ void TForm1::ReplaceLastMemoLine(const std::string& line)
     cursor.select(QTextCursor::BlockUnderCursor);
     cursor.movePosition(QTextCursor::StartOfBlock);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    // Made with the undo history off: with it on, each summary would stay
+    // in the history and in the document's text buffer, and a window open
+    // all day would grow with every puzzle. Turning it off also clears the
+    // history, whose steps would no longer match the text.
+    QTextDocument& text = *Memo1->document();
+    text.setUndoRedoEnabled(false);
     cursor.insertText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
-    // Each summary would otherwise stay in the undo history: a window open
-    // all day would grow with every puzzle. An undo across a replaced line
-    // would not undo the player's own typing anyway.
-    Memo1->document()->clearUndoRedoStacks();
+    text.setUndoRedoEnabled(true);
     Memo1->setTextCursor(cursor);
     Memo1->ensureCursorVisible();  // the summary is what the player needs now
 }
@@ -366,7 +369,10 @@ void TForm1::CentreOnScreen()
 bool TForm1::event(QEvent* event)
 {
     const bool done = QWidget::event(event);
-    if (isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) CentreOnScreen();
+    // The frame's size may come with any of these, once the window is framed.
+    const auto type = event->type();
+    if (isVisible() && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate))
+        CentreOnScreen();
     return done;
 }
 
