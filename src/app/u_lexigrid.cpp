@@ -67,12 +67,11 @@ QFont SansSerif(int pixels, bool bold = false)
 // text. Only these roles are set, so the rest follows the system.
 void SetCaptionColour(QWidget& widget, const QPalette& palette, const QColor& surface)
 {
+    const QColor blue = CaptionBlue(palette, surface);
     QPalette caption;
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor blue = CaptionBlue(palette, surface);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
         for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             caption.setColor(group, role, blue);
-    }
     widget.setPalette(caption);
 }
 
