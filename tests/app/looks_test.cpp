@@ -190,8 +190,10 @@ private slots:
         QVERIFY(lines.size() >= 5);
         for (const int w : lines.mid(0, lines.size() - 1)) QCOMPARE(w, lines.first());
 
-        QDir().mkpath(QStringLiteral(LEXIGRID_SCREENSHOT_DIR));
-        QVERIFY(form.grab().save(ScreenshotName("", form)));
+        if (form.devicePixelRatioF() != 1) {  // the window at scale 1 is the window test's screenshot
+            QDir().mkpath(QStringLiteral(LEXIGRID_SCREENSHOT_DIR));
+            QVERIFY(form.grab().save(ScreenshotName("", form)));
+        }
     }
 };
 
