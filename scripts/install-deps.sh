@@ -16,6 +16,7 @@ qt6-base-dev
 librsvg2-bin
 scowl
 fonts-dejavu-core
+fonts-liberation2
 "
 package="
 build-essential
@@ -41,6 +42,7 @@ python3-pyatspi
 dbus
 pkgconf
 libxcb-damage0-dev
+xclip
 "
 case "${1:-test}" in
   play) packages=$play ;;

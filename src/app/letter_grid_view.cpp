@@ -1,13 +1,43 @@
 #include "letter_grid_view.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace lexigrid {
+namespace {
+
+// Selected cells in the highlight colours, except the current cell while
+// the grid has the keyboard: that one plain, with a dotted focus frame.
+class LetterCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!(option.state & QStyle::State_HasFocus)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(painter, plain, index);
+        painter->save();
+        QPen dotted(option.palette.color(QPalette::Text), 1, Qt::DotLine);
+        dotted.setCosmetic(true);
+        painter->setPen(dotted);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        painter->restore();
+    }
+};
+
+}  // namespace
 
 LetterGridView::LetterGridView(QWidget* parent) : StringGridView(48, 48, parent)
 {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    setItemDelegate(new LetterCellDelegate(this));
 }
 
 char LetterGridView::KeyByte(QChar c)

@@ -2,6 +2,11 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "palette_colours.h"
 
 namespace lexigrid {
 
@@ -13,8 +18,10 @@ StringGridView::StringGridView(int defaultColWidth, int defaultRowHeight, QWidge
         header->setMinimumSectionSize(1);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
-    horizontalHeader()->setDefaultSectionSize(defaultColWidth);
-    verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+    // A section is the cell and the grid line after it; paintEvent draws the lines.
+    horizontalHeader()->setDefaultSectionSize(defaultColWidth + kGridLineWidth);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight + kGridLineWidth);
+    setShowGrid(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -63,13 +70,88 @@ void StringGridView::focusOutEvent(QFocusEvent* event)
 
 void StringGridView::SetColWidth(int col, int width)
 {
-    colWidths_[col] = width;
-    setColumnWidth(col, width);
+    colWidths_[col] = width + kGridLineWidth;
+    setColumnWidth(col, width + kGridLineWidth);
 }
 
 void StringGridView::ApplySizes()
 {
     for (const auto& [col, width] : colWidths_) setColumnWidth(col, width);
+}
+
+QRect StringGridView::CellRect(const QModelIndex& index) const
+{
+    return visualRect(index).adjusted(0, 0, -kGridLineWidth, -kGridLineWidth);
+}
+
+void StringGridView::paintEvent(QPaintEvent* event)
+{
+    const QAbstractItemModel* cells = model();
+    if (!cells) return;
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State baseState = option.state & ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    const QModelIndex current = currentIndex();
+    const bool focused = hasFocus();
+    int right = 0, bottom = 0;
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        for (int col = 0; col < cells->columnCount(); ++col) {
+            const QModelIndex index = cells->index(row, col);
+            option.rect = CellRect(index);
+            right = std::max(right, option.rect.right() + 1);
+            bottom = std::max(bottom, option.rect.bottom() + 1);
+            if (!option.rect.intersects(event->rect())) continue;
+            option.state = baseState;
+            if (selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+            if (focused && index == current) option.state |= QStyle::State_HasFocus;
+            itemDelegateForIndex(index)->paint(&painter, option, index);
+        }
+    }
+    // A line after every column and after every row.
+    const DevicePixels pixels(devicePixelRatioF());
+    const QColor line = GridLineColour(palette());
+    for (int col = 0; col < cells->columnCount(); ++col) {
+        const int x = columnViewportPosition(col) + columnWidth(col) - kGridLineWidth;
+        painter.fillRect(pixels.Logical(pixels.VerticalLine(x, bottom + kGridLineWidth)), line);
+    }
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        const int y = rowViewportPosition(row) + rowHeight(row) - kGridLineWidth;
+        painter.fillRect(pixels.Logical(pixels.HorizontalLine(y, right + kGridLineWidth)), line);
+    }
+}
+
+DevicePixels::DevicePixels(qreal devicePixelRatio)
+    : ratio_(devicePixelRatio),
+      lineWidth_(std::max(StringGridView::kGridLineWidth,
+                          static_cast<int>(std::floor(devicePixelRatio)) * StringGridView::kGridLineWidth))
+{
+}
+
+int DevicePixels::Edge(int logical) const { return static_cast<int>(std::lround(logical * ratio_)); }
+
+QRect DevicePixels::Inside(const QRect& cell) const
+{
+    // From the end of the line before the cell to the start of the line after it.
+    const int left = cell.left() > 0 ? Edge(cell.left() - 1) + lineWidth_ : 0;
+    const int top = cell.top() > 0 ? Edge(cell.top() - 1) + lineWidth_ : 0;
+    return QRect(QPoint(left, top), QPoint(Edge(cell.right() + 1) - 1, Edge(cell.bottom() + 1) - 1));
+}
+
+QRectF DevicePixels::Logical(const QRect& devicePixels) const
+{
+    return QRectF(devicePixels.left() / ratio_, devicePixels.top() / ratio_, devicePixels.width() / ratio_,
+                  devicePixels.height() / ratio_);
+}
+
+QRect DevicePixels::VerticalLine(int x, int height) const
+{
+    return QRect(Edge(x), 0, lineWidth_, Edge(height));
+}
+
+QRect DevicePixels::HorizontalLine(int y, int width) const
+{
+    return QRect(0, Edge(y), Edge(width), lineWidth_);
 }
 
 void FitGridToCells(QTableView& grid)

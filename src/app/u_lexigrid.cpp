@@ -12,15 +12,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <exception>
 
 #include "accessibility.h"
 #include "cell_grid_model.h"
+#include "enter_presses_button.h"
 #include "footer_label.h"
 #include "letter_grid_view.h"
+#include "memo_edit.h"
+#include "palette_colours.h"
 #include "string_grid_view.h"
 #include "udict.h"
 
@@ -58,12 +63,49 @@ QFont SansSerif(int pixels, bool bold = false)
     return font;
 }
 
-void SetTextColour(QWidget& widget, const QColor& colour)
+// The caption colour for a control drawn on `surface` with `palette`, set
+// for enabled controls only: a disabled one shows the palette's disabled
+// text. Only these roles are set, so the rest follows the system.
+void SetCaptionColour(QWidget& widget, const QPalette& palette, const QColor& surface)
 {
-    QPalette palette = widget.palette();
-    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, colour);
-    widget.setPalette(palette);
+    const QColor blue = CaptionBlue(palette, surface);
+    QPalette caption;
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            caption.setColor(group, role, blue);
+    widget.setPalette(caption);
+}
+
+// The lightest colour a style paints a button's face in, where a caption
+// may stand: some styles shade the face well above the palette's button.
+QColor PaintedFace(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    QImage face(button.size(), QImage::Format_RGB32);
+    face.fill(button.palette().color(QPalette::Button));
+    QPainter painter(&face);
+    button.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &button);
+    painter.end();
+    QColor lightest = button.palette().color(QPalette::Button);
+    const QRect inside = face.rect().adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (RelativeLuminance(face.pixelColor(x, y)) > RelativeLuminance(lightest)) lightest = face.pixelColor(x, y);
+    return lightest;
+}
+
+// Keeps only the checked choice of a group in the tab chain, so that the
+// group is one stop entered at its checked item (the arrow keys move the
+// choice). Qt moves the tab stop itself when a choice takes the focus.
+void KeepTabStopOnChecked(QButtonGroup& group)
+{
+    for (QAbstractButton* button : group.buttons()) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                                   : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 // Leaves every cell of the letters table to TForm1::StatsGridDrawCell.
@@ -103,21 +145,19 @@ void TForm1::BuildControls()
     setWindowTitle(QStringLiteral("Lexigrid"));
     resize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
     QFont formFont = SansSerif(16, true);
     formFont.setUnderline(true);
     setFont(formFont);
     setCursor(Qt::PointingHandCursor);
 
     const QFont buttonFont = SansSerif(16);
+    auto* enterPresses = new EnterPressesButton(this);
     auto makeButton = [&](const char* caption, int top) {
         auto* button = new QPushButton(QString::fromLatin1(caption), this);
         button->setGeometry(24, top, 185, 25);
         button->setFont(buttonFont);
-        SetTextColour(*button, Qt::blue);
         button->setCursor(Qt::ArrowCursor);
+        button->installEventFilter(enterPresses);
         return button;
     };
 
@@ -130,28 +170,30 @@ void TForm1::BuildControls()
     Lettergrid->setModel(letterModel_.get());
     MakeGridAccessible(*Lettergrid, QStringLiteral("Puzzle"));
     connect(Lettergrid, &LetterGridView::KeyTyped, this, [this](char key) { Guarded([&] { LettergridKeyPress(key); }); });
-    connect(Lettergrid, &StringGridView::SizeChanged, this, [this] { FitGridToCells(*Lettergrid); });
+    connect(letterModel_.get(), &CellGridModel::FitToCellsRequested, this, [this] { FitGridToCells(*Lettergrid); });
 
     MakeBtn = makeButton("New Puzzle", 360);
     connect(MakeBtn, &QPushButton::clicked, this, [this] { Guarded([&] { MakeBtnClick(); }); });
 
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new MemoEdit(this);
     Memo1->setGeometry(328, 40, 329, 321);
-    Memo1->setFont(SansSerif(13));
-    SetTextColour(*Memo1, palette().color(QPalette::Active, QPalette::Text));
+    Memo1->setTabChangesFocus(true);
+    // A memo's text starts close to its frame; Qt's default margin of 4
+    // would take the room the widest line needs.
+    Memo1->document()->setDocumentMargin(2);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The instructions wrap more in this font than they were laid out for,
-    // so a scroll bar shows when they run past the bottom.
+    // The player may type more than fits.
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QStringList lines;
     for (const char* line : kMemoLines) lines << QString::fromLatin1(line);
+    // Room for a summary that wraps once.
+    Memo1->setFont(MemoEdit::FittingFont(lines, static_cast<int>(lines.size()) + 1, Memo1->TextRoom()));
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 
     WordSizegrp = new QGroupBox(QStringLiteral("Word size"), this);
     WordSizegrp->setGeometry(24, 280, 185, 65);
     WordSizegrp->setFont(buttonFont);
-    SetTextColour(*WordSizegrp, Qt::blue);
     WordSizegrp->setCursor(Qt::ArrowCursor);
     WordSize4 = new QRadioButton(QStringLiteral("4 characters"), WordSizegrp);
     WordSize5 = new QRadioButton(QStringLiteral("5 characters"), WordSizegrp);
@@ -164,6 +206,8 @@ void TForm1::BuildControls()
     group->addButton(WordSize4, 0);
     group->addButton(WordSize5, 1);
     WordSize4->setChecked(true);
+    KeepTabStopOnChecked(*group);
+    connect(group, &QButtonGroup::buttonToggled, this, [group] { KeepTabStopOnChecked(*group); });
 
     ShowBtn = makeButton("I give up", 440);
     ShowBtn->setEnabled(false);
@@ -178,23 +222,20 @@ void TForm1::BuildControls()
     statsModel_ = std::make_unique<CellGridModel>(puzzle_.StatsGrid);
     StatsGrid->setModel(statsModel_.get());
     MakeGridAccessible(*StatsGrid, QStringLiteral("Letters to place"));
+    connect(statsModel_.get(), &CellGridModel::FitToCellsRequested, this, [this] { FitGridToCells(*StatsGrid); });
 
     RestartBtn = makeButton("Restart puzzle", 400);
     connect(RestartBtn, &QPushButton::clicked, this, [this] { Guarded([&] { RestartBtnClick(); }); });
 
     StaticText1 = new FooterLabel(QString::fromLatin1(kCredit.text), this);
     StaticText1->setAlignment(Qt::AlignCenter);
-    SetTextColour(*StaticText1, Qt::blue);
     StaticText1->setCursor(Qt::ArrowCursor);
     StaticText1->setFocusPolicy(Qt::NoFocus);
     connect(StaticText1, &FooterLabel::clicked, this, [this] { Guarded([&] { StaticText1Click(); }); });
 
-    QWidget::setTabOrder(Lettergrid, MakeBtn);
-    QWidget::setTabOrder(MakeBtn, Memo1);
-    QWidget::setTabOrder(Memo1, WordSize4);
-    QWidget::setTabOrder(WordSize4, ShowBtn);
-    QWidget::setTabOrder(ShowBtn, StatsGrid);
-    QWidget::setTabOrder(StatsGrid, RestartBtn);
+    const QWidgetList chain{Lettergrid, MakeBtn, Memo1, WordSize4, WordSize5, ShowBtn, StatsGrid, RestartBtn};
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    ApplyColours();
     Lettergrid->setFocus();
 }
 
@@ -222,11 +263,8 @@ void TForm1::FormCreate()
 void TForm1::MakeBtnClick()
 {
     const int size = WordSize4->isChecked() ? 4 : 5;
+    // The rules ask for each grid's fit at their own step.
     const bool found = puzzle_.NewPuzzle(size, Dic, random_, platform_);
-    // The puzzle grid is fitted as soon as its size changes (before any
-    // message); this covers a first puzzle of the starting size.
-    FitGridToCells(*Lettergrid);
-    FitGridToCells(*StatsGrid);
     ShowBtn->setEnabled(found);
     if (found) ReplaceLastMemoLine(SummaryLine(puzzle_.LetterTally()));
 }
@@ -240,7 +278,14 @@ void TForm1::ReplaceLastMemoLine(const std::string& line)
     cursor.select(QTextCursor::BlockUnderCursor);
     cursor.movePosition(QTextCursor::StartOfBlock);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    // Made with the undo history off: with it on, each summary would stay
+    // in the history and in the document's text buffer, and a window open
+    // all day would grow with every puzzle. Turning it off also clears the
+    // history, whose steps would no longer match the text.
+    QTextDocument& text = *Memo1->document();
+    text.setUndoRedoEnabled(false);
     cursor.insertText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+    text.setUndoRedoEnabled(true);
     Memo1->setTextCursor(cursor);
     Memo1->ensureCursorVisible();  // the summary is what the player needs now
 }
@@ -259,12 +304,17 @@ void TForm1::StaticText1Click() { platform_.OpenUrl(kCredit.url); }
 
 void TForm1::StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRect& rect) const
 {
+    const QPalette& colours = StatsGrid->palette();
     painter.save();
-    painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-    painter.setBrush(Qt::white);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    // The rectangle in the grid-line colour around the fill, each side one
+    // grid line wide in device pixels (see DevicePixels).
+    const DevicePixels pixels(StatsGrid->devicePixelRatioF());
+    const QRect inside = pixels.Inside(rect);
+    const int line = pixels.LineWidth();
+    painter.fillRect(pixels.Logical(inside), GridLineColour(colours));
+    painter.fillRect(pixels.Logical(inside.adjusted(line, line, -line, -line)), colours.color(QPalette::Base));
     painter.setFont(StatsDrawingFont());
-    painter.setPen(palette().color(QPalette::Active, QPalette::Text));
+    painter.setPen(colours.color(QPalette::Text));
     const std::string& text = puzzle_.StatsGrid.Cell(ACol, ARow);
     const QPoint origin = rect.topLeft() + QPoint(2, 2);
     painter.drawText(QRect(origin, QSize(1000, 1000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
@@ -279,16 +329,61 @@ void TForm1::resizeEvent(QResizeEvent* event)
     StaticText1->setGeometry(0, height() - footerHeight, width(), footerHeight);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TForm1::ApplyColours()
 {
-    QWidget::showEvent(event);
-    if (centred_) return;
-    centred_ = true;
+    // Set from the system's palette each time, never from what was set
+    // here before, so that a change of theme is followed.
+    applyingColours_ = true;
+    const QPalette system = QApplication::palette();
+    QPalette face;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        face.setColor(group, QPalette::Window, system.color(group, QPalette::Button));
+    setPalette(face);
+    const QPalette& resolved = palette();
+    for (QPushButton* button : {MakeBtn, ShowBtn, RestartBtn})
+        SetCaptionColour(*button, resolved, IsDark(resolved) ? PaintedFace(*button) : resolved.color(QPalette::Button));
+    SetCaptionColour(*WordSizegrp, resolved, resolved.color(QPalette::Window));
+    SetCaptionColour(*StaticText1, resolved, resolved.color(QPalette::Window));
+    applyingColours_ = false;
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !applyingColours_) ApplyColours();
+}
+
+void TForm1::CentreOnScreen()
+{
+    // The frame's size is known only once a window manager has framed the
+    // window: centre again as soon as it is.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (centred_ || (centredOnce_ && margins == centredFor_)) return;
+    centredOnce_ = true;
+    centredFor_ = margins;
+    centred_ = !margins.isNull();
     if (const QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
+        QRect frame = geometry().marginsAdded(margins);
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+bool TForm1::event(QEvent* event)
+{
+    const bool done = QWidget::event(event);
+    // The frame's size may come with any of these, once the window is framed.
+    const auto type = event->type();
+    if (isVisible() && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate))
+        CentreOnScreen();
+    return done;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (centredOnce_) return;
+    CentreOnScreen();
     Lettergrid->setFocus();
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 #include <memory>
 
 #include "desktop_platform.h"
+#include "memo_edit.h"
 #include "puzzle.h"
 #include "random_source.h"
 
 class QButtonGroup;
 class QGroupBox;
 class QPainter;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -60,7 +61,7 @@ public:
 
     LetterGridView* Lettergrid;
     QPushButton* MakeBtn;
-    QPlainTextEdit* Memo1;
+    MemoEdit* Memo1;
     QGroupBox* WordSizegrp;
     QRadioButton* WordSize4;
     QRadioButton* WordSize5;
@@ -70,11 +71,17 @@ public:
     FooterLabel* StaticText1;
 
 protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
+    // The window's colours from the system's palette: the button face, and
+    // blue captions that stay readable on it.
+    void ApplyColours();
+    void CentreOnScreen();
     void ReplaceLastMemoLine(const std::string& line);
     // Runs a handler; an error that escapes it goes to the error box.
     template <class Handler>
@@ -86,7 +93,10 @@ private:
     TPuzzle puzzle_;
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
-    bool centred_ = false;
+    bool applyingColours_ = false;
+    bool centredOnce_ = false;  // centred at least once, for `centredFor_`
+    bool centred_ = false;      // centred with the frame's real size
+    QMargins centredFor_;
 };
 
 }  // namespace lexigrid

@@ -27,6 +27,7 @@ bool TPuzzle::NewPuzzle(int wordSize, TDic& dic, RandomSource& random, Platform&
     Lettergrid.SetSize(wordSize, wordSize);
     for (int r = 0; r < wordSize; ++r)
         for (int c = 0; c < wordSize; ++c) Lettergrid.SetCell(c, r, " ");
+    Lettergrid.FitToCells();  // before the search, so it shows while a failure is reported
 
     candidates_ = CollectCandidates(dic, wordSize);
 
@@ -41,6 +42,7 @@ bool TPuzzle::NewPuzzle(int wordSize, TDic& dic, RandomSource& random, Platform&
         Lettergrid.SetCell(0, i, std::string(1, Upper(solution_[0][at])));
     }
     RebuildLettersTable();
+    StatsGrid.FitToCells();
     return true;
 }
 

@@ -27,7 +27,9 @@ public:
 
     // Builds a square of side `wordSize` from the words of that length in
     // `dic`, shows its first row and column and rebuilds the letters table.
-    // On failure says so through `platform` and leaves the grid blank.
+    // On failure says so through `platform` and leaves the grid blank and
+    // the letters table as it was. Each grid is asked to fit its cells
+    // once it has its new size: the puzzle grid before the search.
     bool NewPuzzle(int wordSize, TDic& dic, RandomSource& random, Platform& platform);
 
     // A character typed with the current cell at (col, row).

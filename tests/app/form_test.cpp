@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "form_fixture.h"
 #include "footer_label.h"
 #include "letter_grid_view.h"
 #include "puzzle_dump.h"
@@ -25,81 +26,8 @@
 #include "udict.h"
 
 namespace lexigrid {
-namespace {
 
-class RecordingDesktop : public DesktopPlatform {
-public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    void SetBusy(bool busy) override { busyNow = busy; }
-    void Beep() override { ++beeps; }
-    void OpenUrl(const std::string& url) override { urls.push_back(url); }
-    void ShowError(const std::string& text) override { errors.push_back(text); }
-
-    std::vector<std::string> messages, urls, errors;
-    int beeps = 0;
-    bool busyNow = false;
-};
-
-// Keeps its seed: the window's seeding from the clock leaves it alone.
-class FixedSeedRandom : public SeededRandom {
-public:
-    using SeededRandom::SeededRandom;
-    void SeedFromClock() override {}
-};
-
-// A program folder of its own, with or without a word list beside the program.
-struct Program {
-    explicit Program(const char* words = nullptr)
-    {
-        if (words) dir.Write("General.dic", words);
-    }
-    QString Path() const { return QString::fromStdString(dir.Path("lexigrid")); }
-    test::TempDir dir;
-};
-
-std::unique_ptr<TForm1> MakeForm(const Program& program, RecordingDesktop& desktop, RandomSource& random)
-{
-    auto form = std::make_unique<TForm1>(desktop, random, program.Path());
-    form->show();
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form.get());
-    return form;
-}
-
-void ClickCell(LetterGridView& grid, int col, int row)
-{
-    const QRect cell = grid.visualRect(grid.model()->index(row, col));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-bool EveryCellVisible(QTableView& grid)
-{
-    for (int r = 0; r < grid.model()->rowCount(); ++r)
-        for (int c = 0; c < grid.model()->columnCount(); ++c)
-            if (!grid.viewport()->rect().contains(grid.visualRect(grid.model()->index(r, c)))) return false;
-    return grid.horizontalScrollBar()->maximum() == 0 && grid.verticalScrollBar()->maximum() == 0;
-}
-
-constexpr const char* kCardSquare = "area card dart rear";
-
-// A window started beside a word list of `words`, with a fixed seed.
-struct Game {
-    explicit Game(const char* words, std::uint64_t seed = 1)
-        : program(words), random(seed), form(MakeForm(program, desktop, random))
-    {
-    }
-    void NewPuzzle(bool five = false)
-    {
-        (five ? form->WordSize5 : form->WordSize4)->setChecked(true);
-        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
-    }
-
-    Program program;
-    RecordingDesktop desktop;
-    FixedSeedRandom random;
-    std::unique_ptr<TForm1> form;
-};
-
-}  // namespace
+using namespace test;
 
 class FormTest : public QObject {
     Q_OBJECT
@@ -154,7 +82,7 @@ private slots:
         QVERIFY(!desktop.busyNow);
         // FormCreate ended there: no labels, column 0 as it was.
         QCOMPARE(form->Puzzle().StatsGrid.Cell(0, 0), std::string());
-        QCOMPARE(form->StatsGrid->columnWidth(0), 24);
+        QCOMPARE(form->StatsGrid->ColWidth(0), 24);
         QVERIFY(form->isVisible());
     }
 
@@ -174,7 +102,7 @@ private slots:
         QCOMPARE(form->Memo1->document()->blockCount(), 18);
         QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral(" "));
         QCOMPARE(form->Memo1->document()->findBlockByNumber(16).text(), QStringLiteral("  "));
-        QCOMPARE(form->StatsGrid->columnWidth(0),
+        QCOMPARE(form->StatsGrid->ColWidth(0),
                  QFontMetrics(TForm1::StatsDrawingFont()).horizontalAdvance(QStringLiteral("Number to use:")) + 10);
         QVERIFY(form->Lettergrid->hasFocus());
         QCOMPARE(form->Lettergrid->currentIndex(), form->Lettergrid->model()->index(0, 0));
@@ -199,8 +127,48 @@ private slots:
             QVERIFY(EveryCellVisible(*form->Lettergrid));
             QVERIFY(EveryCellVisible(*form->StatsGrid));
         }
-        // 5 x 5 cells of 48 and the frame: not a pixel more.
-        QCOMPARE(form->Lettergrid->width(), 5 * 48 + 2 * form->Lettergrid->frameWidth());
+        // 5 x 5 cells of 48, each with the grid line after it, and the frame: not a pixel more.
+        QCOMPARE(form->Lettergrid->width(), 5 * (48 + 1) + 2 * form->Lettergrid->frameWidth());
+        QCOMPARE(form->Lettergrid->CellRect(form->Lettergrid->model()->index(4, 4)), QRect(4 * 49, 4 * 49, 48, 48));
+    }
+
+    void failingNewPuzzleFitsThePuzzleGridFirstAndKeepsTheTable()
+    {
+        Game game("abcd area card dart rear");
+        auto& form = game.form;
+        const int frame = 2 * form->Lettergrid->frameWidth();
+        QSize underMessage;
+        game.desktop.onMessage = [&] { underMessage = form->Lettergrid->size(); };
+        const struct {
+            bool five, found;
+            int side;
+        } steps[] = {{false, true, 4}, {true, false, 5}, {false, true, 4}};
+        QCOMPARE(form->StatsGrid->size(), QSize(328, 81));  // as laid out
+        for (const auto& step : steps) {
+            const QSize table = form->StatsGrid->size();
+            underMessage = {};
+            game.NewPuzzle(step.five);
+            const QSize fitted(step.side * 49 + frame, step.side * 49 + frame);
+            QCOMPARE(form->Lettergrid->size(), fitted);
+            if (step.found) {
+                QVERIFY(EveryCellVisible(*form->StatsGrid));
+                continue;
+            }
+            QCOMPARE(underMessage, fitted);
+            QCOMPARE(form->StatsGrid->size(), table);  // what the last square left
+        }
+    }
+
+    void firstFailingNewPuzzleLeavesTheTableAsLaidOut()
+    {
+        Game game("abcd");
+        QSize underMessage;
+        game.desktop.onMessage = [&] { underMessage = game.form->Lettergrid->size(); };
+        game.NewPuzzle(false);
+        const int fitted = 4 * 49 + 2 * game.form->Lettergrid->frameWidth();
+        QCOMPARE(underMessage, QSize(fitted, fitted));
+        QCOMPARE(game.form->Lettergrid->size(), QSize(fitted, fitted));
+        QCOMPARE(game.form->StatsGrid->size(), QSize(328, 81));
     }
 
     void lettersTableIsNotClampedToTheWindow()
@@ -256,6 +224,7 @@ private slots:
         auto& form = game.form;
         QTextCursor start(form->Memo1->document());
         start.insertText(QStringLiteral("my notes\n"));
+        form->Memo1->resize(200, form->Memo1->height());  // so that a long summary wraps
         game.NewPuzzle(true);
         // A long summary that wraps, then a short one: nothing of the first stays.
         const QTextBlock longSummary = form->Memo1->document()->lastBlock();

@@ -95,6 +95,40 @@ TEST_F(Play, NoSquareLeavesABlankGridAndTheLastTable)
     EXPECT_TRUE(platform.messages.size() == 2);
 }
 
+// What a view of each grid and the desktop are told, in the order told.
+struct EventLog : GridListener, test::RecordingPlatform {
+    explicit EventLog(std::string name) : name(std::move(name)) {}
+    void CellChanged(int, int) override {}
+    void SizeChanging() override {}
+    void SizeChanged() override { log->push_back(name + " size"); }
+    void FitRequested() override { log->push_back(name + " fit"); }
+    void ShowMessage(const std::string& text) override { log->push_back(text); }
+
+    std::string name;
+    Strings* log = nullptr;
+};
+
+TEST_F(Play, EachGridIsFittedOnceItHasItsSizeAndTheTableOnlyOnSuccess)
+{
+    Strings log;
+    EventLog letters("Lettergrid"), table("StatsGrid"), desktop("desktop");
+    letters.log = table.log = desktop.log = &log;
+    puzzle.Lettergrid.SetListener(&letters);
+    puzzle.StatsGrid.SetListener(&table);
+    dic.LoadDicFile(dir.Write("words.txt", "abcd area card dart rear"), platform);
+    SeededRandom random(1);
+
+    // A first puzzle of the starting size: no change of size, still a fit.
+    ASSERT_TRUE(puzzle.NewPuzzle(4, dic, random, desktop));
+    EXPECT_EQ(log, (Strings{"Lettergrid fit", "StatsGrid size", "StatsGrid size", "StatsGrid size", "StatsGrid size",
+                            "StatsGrid size", "StatsGrid fit"}));
+    log.clear();
+    ASSERT_FALSE(puzzle.NewPuzzle(5, dic, random, desktop));
+    EXPECT_EQ(log, (Strings{"Lettergrid size", "Lettergrid fit", kNoSquareFound}));
+    puzzle.Lettergrid.SetListener(nullptr);
+    puzzle.StatsGrid.SetListener(nullptr);
+}
+
 TEST_F(Play, SwitchingFromFiveToFour)
 {
     ASSERT_TRUE(NewPuzzle("aaaaa", 5));

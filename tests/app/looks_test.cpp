@@ -1,0 +1,203 @@
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "footer_label.h"
+#include "form_fixture.h"
+#include "palette_colours.h"
+
+namespace lexigrid {
+
+using namespace test;
+
+namespace {
+
+// qt6ct's "darker" colour scheme, as a dark desktop sets it.
+QPalette DarkerScheme()
+{
+    const char* const colours[] = {"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
+                                   "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+                                   "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"};
+    QPalette palette;
+    for (int role = 0; role < int(std::size(colours)); ++role)
+        if (role != QPalette::NoRole) palette.setColor(QPalette::ColorRole(role), QColor(colours[role]));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+// A change of the desktop's colours while the game runs: Qt hands the new
+// palette to the windows through the event loop.
+void ChangeTheme(const QPalette& palette)
+{
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+}
+
+// The screen's picture of a widget, in device pixels.
+QImage Picture(QWidget& widget) { return widget.grab().toImage(); }
+
+// The contrast between a surface (the colour at `surfaceAt`) and the
+// text drawn on it in `area`: the pixel of the area that differs most.
+double TextContrast(QWidget& widget, QPoint surfaceAt, QRect area)
+{
+    const QImage image = Picture(widget);
+    const qreal dpr = image.devicePixelRatio();
+    const QColor surface = image.pixelColor(surfaceAt * dpr);
+    double best = 1;
+    const QRect pixels(area.topLeft() * dpr, area.size() * dpr);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            best = std::max(best, ContrastRatio(surface, image.pixelColor(x, y)));
+    return best;
+}
+
+// Widths, in device pixels, of the runs of `colour` along row `y` of an image.
+QList<int> Runs(const QImage& image, int y, const QColor& colour)
+{
+    QList<int> runs;
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) == colour) {
+            ++run;
+        } else if (run) {
+            runs << run;
+            run = 0;
+        }
+    }
+    if (run) runs << run;
+    return runs;
+}
+
+QString ScreenshotName(const char* look, const QWidget& widget)
+{
+    const qreal dpr = widget.devicePixelRatioF();
+    QString name = QStringLiteral(LEXIGRID_SCREENSHOT_DIR "/lexigrid%1").arg(QLatin1String(look));
+    if (dpr != 1) name += QStringLiteral("-scale%1").arg(dpr);
+    return name + QStringLiteral(".png");
+}
+
+}  // namespace
+
+class LooksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ChangeTheme(QPalette()); }
+
+    void contrastRatioIsWcags()
+    {
+        const struct {
+            QColor a, b;
+            double ratio;
+        } cases[] = {
+            {Qt::black, Qt::white, 21.0},
+            {Qt::white, Qt::white, 1.0},
+            {QColor(0, 0, 255), Qt::white, 8.59},
+            {QColor(0xC0, 0xC0, 0xC0), Qt::white, 1.82},
+            {QColor(138, 180, 255), QColor(0x42, 0x42, 0x45), 4.79},
+        };
+        for (const auto& c : cases) QVERIFY2(qAbs(ContrastRatio(c.a, c.b) - c.ratio) < 0.01, qPrintable(c.a.name()));
+    }
+
+    void disabledButtonShowsTheDisabledTextColour()
+    {
+        Game game(kCardSquare);
+        TForm1& form = *game.form;
+        QVERIFY(!form.ShowBtn->isEnabled());
+        const QColor disabled = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+        QCOMPARE(form.ShowBtn->palette().color(QPalette::Disabled, QPalette::ButtonText), disabled);
+        QCOMPARE(form.MakeBtn->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::blue));
+        QCOMPARE(form.MakeBtn->palette().color(QPalette::Inactive, QPalette::ButtonText), QColor(Qt::blue));
+        QVERIFY(disabled != QColor(Qt::blue));
+        QTest::mouseClick(form.MakeBtn, Qt::LeftButton);
+        QCOMPARE(form.ShowBtn->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::blue));
+    }
+
+    void darkDesktopKeepsEveryTextReadable()
+    {
+        Game game(kCardSquare);
+        TForm1& form = *game.form;
+        QTest::mouseClick(form.MakeBtn, Qt::LeftButton);
+        ChangeTheme(DarkerScheme());
+        const QPalette dark = DarkerScheme();
+
+        // The letters table: the palette's base and text, every cell.
+        StringGridView& table = *form.StatsGrid;
+        const QImage picture = Picture(*table.viewport());
+        const QRect label = table.CellRect(table.model()->index(1, 0));  // "Number to use:"
+        QCOMPARE(picture.pixelColor((label.bottomRight() - QPoint(3, 3)) * picture.devicePixelRatio()),
+                 dark.color(QPalette::Base));
+        const double tableContrast = TextContrast(*table.viewport(), label.bottomRight() - QPoint(3, 3), label);
+        QVERIFY2(tableContrast >= 4.5, qPrintable(QString::number(tableContrast)));
+        QVERIFY(ContrastRatio(GridLineColour(table.palette()), dark.color(QPalette::Base)) >= 1.5);
+
+        // Captions on their own surfaces: the button face, the window face.
+        for (QPushButton* button : {form.MakeBtn, form.ShowBtn, form.RestartBtn}) {
+            const QRect caption = button->rect().adjusted(30, 5, -30, -5);
+            const double contrast = TextContrast(*button, QPoint(8, button->height() / 2), caption);
+
+            QVERIFY2(contrast >= 4.5, qPrintable(button->text() + QStringLiteral(": ") + QString::number(contrast)));
+            QVERIFY(button->palette().color(QPalette::ButtonText) != QColor(Qt::blue));
+        }
+        for (QWidget* onWindow : {static_cast<QWidget*>(form.WordSizegrp), static_cast<QWidget*>(form.StaticText1)}) {
+            const QColor caption = onWindow->palette().color(QPalette::WindowText);
+            const double contrast = ContrastRatio(caption, form.palette().color(QPalette::Window));
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+            QCOMPARE(form.palette().color(QPalette::Window), dark.color(QPalette::Button));
+        }
+        QDir().mkpath(QStringLiteral(LEXIGRID_SCREENSHOT_DIR));
+        QVERIFY(form.grab().save(ScreenshotName("-dark", form)));
+
+        // And back to a light desktop: the blue again.
+        ChangeTheme(QPalette());
+        QCOMPARE(form.MakeBtn->palette().color(QPalette::ButtonText), QColor(Qt::blue));
+        QCOMPARE(form.StaticText1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+
+    void lettersTableShowsNoSelectionAndEvenLinesAtAnyScale()
+    {
+        Game game("area card dart rear aaaaa");
+        TForm1& form = *game.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        game.NewPuzzle(true);
+        game.NewPuzzle(false);
+        StringGridView& table = *form.StatsGrid;
+        // The keyboard on the table, a click on a cell, an arrow.
+        table.setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.CellRect(table.model()->index(1, 1)).center());
+        QTest::keyClick(&table, Qt::Key_Right);
+
+        const QImage picture = Picture(table);
+        const QPalette& colours = table.palette();
+        for (const auto role : {QPalette::Highlight}) {
+            bool found = false;
+            for (int y = 0; y < picture.height() && !found; ++y)
+                for (int x = 0; x < picture.width() && !found; ++x)
+                    found = picture.pixelColor(x, y) == colours.color(QPalette::Active, role);
+            QVERIFY(!found);
+        }
+        // Across row 2 ("Used:"), below its text: every line as wide as the others.
+        const QImage cells = Picture(*table.viewport());
+        const int y = qRound((table.CellRect(table.model()->index(2, 0)).bottom() - 3) * cells.devicePixelRatio());
+        // Between two cells, a cell's outline, the grid line and the next
+        // cell's outline; the outer edges are left out.
+        const QList<int> lines = Runs(cells, y, GridLineColour(colours)).mid(1);
+        QVERIFY(lines.size() >= 5);
+        for (const int w : lines.mid(0, lines.size() - 1)) QCOMPARE(w, lines.first());
+
+        if (form.devicePixelRatioF() != 1) {  // the window at scale 1 is the window test's screenshot
+            QDir().mkpath(QStringLiteral(LEXIGRID_SCREENSHOT_DIR));
+            QVERIFY(form.grab().save(ScreenshotName("", form)));
+        }
+    }
+};
+
+}  // namespace lexigrid
+
+QTEST_MAIN(lexigrid::LooksTest)
+#include "looks_test.moc"
