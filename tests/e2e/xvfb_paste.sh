@@ -5,12 +5,7 @@
 # and show the pasted text after the second.
 set -eu
 program=$1
-if [ -z "${LEXIGRID_IN_XVFB:-}" ]; then
-  export LEXIGRID_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$program"
-fi
-
-export QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/xvfb_session.sh"
 dir=$(mktemp -d)
 owners=""
 trap 'kill "$pid" $owners 2>/dev/null || true; rm -rf "$dir"' EXIT
@@ -19,12 +14,8 @@ printf 'area card dart rear\r\n' > "$dir/General.dic"
 (cd / && exec "$dir/lexigrid") &
 pid=$!
 
-tries=0
-until window=$(xdotool search --onlyvisible --name '^[Ll]exigrid$' 2>/dev/null | head -n 1) && [ -n "$window" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -lt 100 ] || { echo "no window"; exit 1; }
-  sleep 0.1
-done
+wait_for 1
+window=$(find_windows | head -n 1)
 sleep 0.5
 
 alive() {  # $1: what was just done

@@ -4,12 +4,7 @@
 # letters, and see the solved message box appear.
 set -eu
 program=$1
-if [ -z "${LEXIGRID_IN_XVFB:-}" ]; then
-  export LEXIGRID_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$program"
-fi
-
-export QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/xvfb_session.sh"
 dir=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$dir"' EXIT
 # A copy, not a link: the word list is looked up beside the real file.
@@ -17,16 +12,6 @@ cp "$program" "$dir/lexigrid"
 printf 'area card dart rear\r\n' > "$dir/General.dic"
 (cd / && exec "$dir/lexigrid") &
 pid=$!
-
-find_windows() { xdotool search --onlyvisible --name '^[Ll]exigrid$' 2>/dev/null || true; }
-wait_for() {  # $1: how many windows
-  tries=0
-  while [ "$(find_windows | wc -l)" -lt "$1" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || { echo "timed out waiting for $1 window(s)"; exit 1; }
-    sleep 0.1
-  done
-}
 
 wait_for 1
 window=$(find_windows | head -n 1)

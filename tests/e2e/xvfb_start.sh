@@ -8,23 +8,12 @@ set -eu
 program=$1
 desktop=$2
 case $program in /*) ;; *) program=$PWD/$program ;; esac
-if [ -z "${LEXIGRID_IN_XVFB:-}" ]; then
-  export LEXIGRID_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
-fi
-
-export QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/xvfb_session.sh"
 (cd / && exec "$program") &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-find_windows() { xdotool search --onlyvisible --name '^[Ll]exigrid$' 2>/dev/null || true; }
-tries=0
-while [ -z "$(find_windows)" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -lt 100 ] || { echo "no window opened"; exit 1; }
-  sleep 0.1
-done
+wait_for 1
 sleep 0.5
 window=$(find_windows | head -n 1)
 # A missing word list shows its message box first, and alone.

@@ -1,0 +1,18 @@
+# Sourced by the end-to-end tests: runs the calling script again inside an
+# X server of its own, and finds the program's windows there.
+if [ -z "${LEXIGRID_IN_XVFB:-}" ]; then
+  export LEXIGRID_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
+
+# The main window and any message box share the application's title.
+find_windows() { xdotool search --onlyvisible --name '^[Ll]exigrid$' 2>/dev/null || true; }
+wait_for() {  # $1: how many windows
+  tries=0
+  while [ "$(find_windows | wc -l)" -lt "$1" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "timed out waiting for $1 window(s)"; exit 1; }
+    sleep 0.1
+  done
+}
