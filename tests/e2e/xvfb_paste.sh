@@ -6,17 +6,9 @@
 set -eu
 program=$1
 . "$(dirname "$0")/xvfb_session.sh"
-dir=$(mktemp -d)
-owners=""
-trap 'kill "$pid" $owners 2>/dev/null || true; rm -rf "$dir"' EXIT
-cp "$program" "$dir/lexigrid"
-printf 'area card dart rear\r\n' > "$dir/General.dic"
-(cd / && exec "$dir/lexigrid") &
-pid=$!
-
-wait_for 1
-window=$(find_windows | head -n 1)
-sleep 0.5
+dir="" pid="" owners=""
+trap 'kill $pid $owners 2>/dev/null || true; rm -rf "$dir"' EXIT
+start_beside_words "$program" "area card dart rear"
 
 alive() {  # $1: what was just done
   sleep 0.3

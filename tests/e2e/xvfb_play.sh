@@ -5,17 +5,9 @@
 set -eu
 program=$1
 . "$(dirname "$0")/xvfb_session.sh"
-dir=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$dir"' EXIT
-# A copy, not a link: the word list is looked up beside the real file.
-cp "$program" "$dir/lexigrid"
-printf 'area card dart rear\r\n' > "$dir/General.dic"
-(cd / && exec "$dir/lexigrid") &
-pid=$!
-
-wait_for 1
-window=$(find_windows | head -n 1)
-sleep 0.5
+dir="" pid=""
+trap 'kill $pid 2>/dev/null || true; rm -rf "$dir"' EXIT
+start_beside_words "$program" "area card dart rear"
 click() {  # x y inside the main window's client area
   xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep 0.15

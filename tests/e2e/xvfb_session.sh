@@ -16,3 +16,17 @@ wait_for() {  # $1: how many windows
     sleep 0.1
   done
 }
+
+# Starts a copy of $1 beside a word list of $2, from another working folder,
+# with its main window shown: sets dir, pid and window. A copy, not a link:
+# the word list is looked up beside the real program file.
+start_beside_words() {
+  dir=$(mktemp -d)
+  cp "$1" "$dir/lexigrid"
+  printf '%s\r\n' "$2" > "$dir/General.dic"
+  (cd / && exec "$dir/lexigrid") &
+  pid=$!
+  wait_for 1
+  window=$(find_windows | head -n 1)
+  sleep 0.5
+}
