@@ -38,34 +38,72 @@ void StringGridView::setModel(QAbstractItemModel* model)
     // The current cell stays where it was (within the new size) across a
     // change of size, as a string grid's does.
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        keptRow_ = std::max(currentIndex().row(), 0);
-        keptCol_ = std::max(currentIndex().column(), 0);
+        if (!currentIndex().isValid()) return;
+        keptRow_ = currentIndex().row();
+        keptCol_ = currentIndex().column();
     });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         ApplySizes();
-        const QModelIndex cell = this->model()->index(std::min(keptRow_, this->model()->rowCount() - 1),
-                                                      std::min(keptCol_, this->model()->columnCount() - 1));
-        const auto command = selectionMode() == NoSelection ? QItemSelectionModel::NoUpdate
-                                                            : QItemSelectionModel::ClearAndSelect;
-        if (cell.isValid() && HoldsCurrentCell()) selectionModel()->setCurrentIndex(cell, command);
+        if (selectionMode() != NoSelection) {
+            // The kept cell is the selection too, as a click would make it.
+            selectionModel()->select(KeptCell(), QItemSelectionModel::ClearAndSelect);
+        }
+        if (hasFocus()) RestoreCurrentCell();
         emit SizeChanged();
     });
     ApplySizes();
-    if (HoldsCurrentCell()) setCurrentIndex(model->index(0, 0));
+    if (selectionMode() != NoSelection) selectionModel()->select(KeptCell(), QItemSelectionModel::ClearAndSelect);
+    if (hasFocus()) RestoreCurrentCell();
+}
+
+QModelIndex StringGridView::KeptCell() const
+{
+    if (!model()) return {};
+    return model()->index(std::min(keptRow_, model()->rowCount() - 1), std::min(keptCol_, model()->columnCount() - 1));
+}
+
+void StringGridView::RestoreCurrentCell()
+{
+    const QModelIndex cell = KeptCell();
+    if (cell.isValid()) selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+}
+
+bool StringGridView::event(QEvent* event)
+{
+    const bool handled = QTableView::event(event);
+    // A grid without a selection draws no mark on its cells, so it shows
+    // that it has the keyboard on its frame instead.
+    if (event->type() == QEvent::Paint && selectionMode() == NoSelection && hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), frameWidth()));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = frameWidth() / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    }
+    return handled;
 }
 
 void StringGridView::focusInEvent(QFocusEvent* event)
 {
+    // A view without a current cell takes its first one on the focus; this
+    // one takes the cell it had. A click sets the current cell itself.
+    const bool hadCurrent = currentIndex().isValid();
     QTableView::focusInEvent(event);
-    // A click sets the current cell itself.
-    if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason && model())
-        setCurrentIndex(model()->index(0, 0));
+    if (!hadCurrent && event->reason() != Qt::MouseFocusReason) RestoreCurrentCell();
+    viewport()->update();
+    update();  // the frame shows the focus of a grid without a selection
 }
 
 void StringGridView::focusOutEvent(QFocusEvent* event)
 {
     QTableView::focusOutEvent(event);
-    if (selectionMode() == NoSelection) selectionModel()->clearCurrentIndex();
+    if (currentIndex().isValid()) {
+        keptRow_ = currentIndex().row();
+        keptCol_ = currentIndex().column();
+        selectionModel()->clearCurrentIndex();
+    }
+    viewport()->update();
+    update();
 }
 
 void StringGridView::SetColWidth(int col, int width)

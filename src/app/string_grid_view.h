@@ -28,15 +28,18 @@ signals:
     void SizeChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void ApplySizes();
-    // A grid without selection has a current cell only while it has the
-    // focus, so that its cell never claims the focus for assistive technology.
-    bool HoldsCurrentCell() const { return selectionMode() != NoSelection || hasFocus(); }
+    // A grid has a current cell only while it has the focus, so that no cell
+    // claims the focus for assistive technology while another control has
+    // it. The position is kept meanwhile, and comes back with the focus.
+    void RestoreCurrentCell();
+    QModelIndex KeptCell() const;
 
     std::map<int, int> colWidths_;
     int keptRow_ = 0;

@@ -176,6 +176,7 @@ void TForm1::BuildControls()
     connect(MakeBtn, &QPushButton::clicked, this, [this] { Guarded([&] { MakeBtnClick(); }); });
 
     Memo1 = new MemoEdit(this);
+    Memo1->setAccessibleName(QStringLiteral("Instructions"));
     Memo1->setGeometry(328, 40, 329, 321);
     Memo1->setTabChangesFocus(true);
     // A memo's text starts close to its frame; Qt's default margin of 4
@@ -363,9 +364,11 @@ void TForm1::CentreOnScreen()
     centredFor_ = margins;
     centred_ = !margins.isNull();
     if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
         QRect frame = geometry().marginsAdded(margins);
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        frame.moveCenter(room.center());
+        // A window larger than the screen keeps its title bar within reach.
+        move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
     }
 }
 

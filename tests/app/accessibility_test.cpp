@@ -126,8 +126,28 @@ private slots:
         form.RestartBtn->setFocus(Qt::TabFocusReason);
         QCOMPARE(focusedOrSelected(form), QString());
         QVERIFY(!Cell(form.StatsGrid, 1, 0)->state().focused);
-        // The puzzle grid keeps its current cell, where the next letter goes.
-        QCOMPARE(form.Lettergrid->currentIndex(), form.Lettergrid->model()->index(0, 0));
+    }
+
+    void puzzleClaimsNoFocusWithoutItAndKeepsItsCell()
+    {
+        Game game;
+        auto& form = *game.form;
+        QTest::mouseClick(form.MakeBtn, Qt::LeftButton);
+        LetterGridView& grid = *form.Lettergrid;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(grid.model()->index(1, 2)).center());
+        QVERIFY(Cell(&grid, 2, 1)->state().focused);
+
+        form.RestartBtn->setFocus(Qt::TabFocusReason);
+        for (int row = 0; row < 4; ++row)
+            for (int col = 0; col < 4; ++col) QVERIFY(!Cell(&grid, col, row)->state().focused);
+        // The clicked cell is still the selection, drawn in the highlight colours.
+        QVERIFY(Cell(&grid, 2, 1)->state().selected);
+
+        // Back by keyboard: the next letter goes where the player left off.
+        grid.setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(grid.currentIndex(), grid.model()->index(1, 2));
+        QTest::keyClick(&grid, Qt::Key_R);
+        QCOMPARE(form.Puzzle().Lettergrid.Cell(2, 1), std::string("R"));
     }
 };
 

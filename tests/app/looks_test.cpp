@@ -172,15 +172,22 @@ private slots:
         QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.CellRect(table.model()->index(1, 1)).center());
         QTest::keyClick(&table, Qt::Key_Right);
 
-        const QImage picture = Picture(table);
+        // No cell is marked; the keyboard shows on the table's frame alone.
+        const QImage picture = Picture(*table.viewport());
         const QPalette& colours = table.palette();
-        for (const auto role : {QPalette::Highlight}) {
-            bool found = false;
-            for (int y = 0; y < picture.height() && !found; ++y)
-                for (int x = 0; x < picture.width() && !found; ++x)
-                    found = picture.pixelColor(x, y) == colours.color(QPalette::Active, role);
-            QVERIFY(!found);
-        }
+        const QColor highlight = colours.color(QPalette::Active, QPalette::Highlight);
+        bool found = false;
+        for (int y = 0; y < picture.height() && !found; ++y)
+            for (int x = 0; x < picture.width() && !found; ++x) found = picture.pixelColor(x, y) == highlight;
+        QVERIFY(!found);
+        auto frameEdge = [&table] {
+            const QImage whole = Picture(table);
+            return whole.pixelColor(0, whole.height() / 2);
+        };
+        QCOMPARE(frameEdge(), highlight);
+        form.RestartBtn->setFocus(Qt::TabFocusReason);
+        QVERIFY(frameEdge() != highlight);
+        table.setFocus(Qt::TabFocusReason);
         // Across row 2 ("Used:"), below its text: every line as wide as the others.
         const QImage cells = Picture(*table.viewport());
         const int y = qRound((table.CellRect(table.model()->index(2, 0)).bottom() - 3) * cells.devicePixelRatio());
