@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "footer_label.h"
@@ -157,6 +158,18 @@ private slots:
         ChangeTheme(QPalette());
         QCOMPARE(form.MakeBtn->palette().color(QPalette::ButtonText), QColor(Qt::blue));
         QCOMPARE(form.StaticText1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+
+    void titleBarStaysOnTheScreen()
+    {
+        // At scale 2 the window is larger than the offscreen screen.
+        Game game(kCardSquare);
+        const QRect room = game.form->screen()->availableGeometry();
+        const QRect frame = game.form->frameGeometry();
+        QVERIFY2(frame.top() >= room.top() && frame.left() >= room.left(),
+                 qPrintable(QStringLiteral("frame at %1,%2").arg(frame.left()).arg(frame.top())));
+        if (frame.width() <= room.width() && frame.height() <= room.height())
+            QCOMPARE(frame.center(), room.center());
     }
 
     void lettersTableShowsNoSelectionAndEvenLinesAtAnyScale()
