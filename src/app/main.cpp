@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QTimer>
 
 #include "qt_platform.h"
 #include "random_source.h"
@@ -8,27 +11,48 @@
 
 namespace {
 
-// Every size rendered at build time, so each place picks the nearest.
+// Every size rendered at build time, so each place picks the nearest. Read
+// as PNG: a reader left to find the format asks every image plugin first,
+// loading each of them.
 QIcon ApplicationIcon()
 {
     QIcon icon;
     QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) icon.addFile(it.next());
+    while (it.hasNext()) {
+        QImageReader reader(it.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
+
+// The icon is for the window manager, not the window's content: it is set
+// once the first frame is painted, so that decoding it does not delay that.
+class IconAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(LEXIGRID_APP_ID));
     lexigrid::QtPlatform platform(lexigrid::ApplicationTitle(QApplication::applicationFilePath()));
     lexigrid::SeededRandom random;
     lexigrid::TForm1 form(platform, random, QApplication::applicationFilePath());
     platform.SetOwner(&form);
+    IconAfterFirstPaint iconAfterFirstPaint;
+    form.installEventFilter(&iconAfterFirstPaint);
     form.show();
     return app.exec();
 }
