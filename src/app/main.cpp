@@ -27,17 +27,18 @@ QIcon ApplicationIcon()
     return icon;
 }
 
-// The icon is for the window manager, not the window's content: it is set
-// once the first frame is painted, so that decoding it does not delay that.
+// The icon is for the window manager, not a window's content: it is set
+// once the first window (the main one, or a message before it) has painted
+// its first frame, so that decoding it does not delay that frame.
 class IconAfterFirstPaint : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+            QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
         }
-        return false;
+        return QObject::eventFilter(watched, event);
     }
 };
 
@@ -46,13 +47,13 @@ public:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    IconAfterFirstPaint iconAfterFirstPaint;
+    app.installEventFilter(&iconAfterFirstPaint);
     QGuiApplication::setDesktopFileName(QStringLiteral(LEXIGRID_APP_ID));
     lexigrid::QtPlatform platform(lexigrid::ApplicationTitle(QApplication::applicationFilePath()));
     lexigrid::SeededRandom random;
     lexigrid::TForm1 form(platform, random, QApplication::applicationFilePath());
     platform.SetOwner(&form);
-    IconAfterFirstPaint iconAfterFirstPaint;
-    form.installEventFilter(&iconAfterFirstPaint);
     form.show();
     return app.exec();
 }
