@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QStyleOption>
+#include <algorithm>
 #include <qdrawutil.h>
 
 namespace lexigrid {
