@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QTimer>
 
 #include "qt_platform.h"
 #include "random_source.h"
@@ -8,22 +11,44 @@
 
 namespace {
 
-// Every size rendered at build time, so each place picks the nearest.
+// Every size rendered at build time, so each place picks the nearest. Read
+// as PNG: a reader left to find the format asks every image plugin first,
+// loading each of them.
 QIcon ApplicationIcon()
 {
     QIcon icon;
     QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) icon.addFile(it.next());
+    while (it.hasNext()) {
+        QImageReader reader(it.next(), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
+
+// The icon is for the window manager, not a window's content: it is set
+// once the first window (the main one, or a message before it) has painted
+// its first frame, so that decoding it does not delay that frame.
+class IconAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(ApplicationIcon());
+    IconAfterFirstPaint iconAfterFirstPaint;
+    app.installEventFilter(&iconAfterFirstPaint);
     QGuiApplication::setDesktopFileName(QStringLiteral(LEXIGRID_APP_ID));
     lexigrid::QtPlatform platform(lexigrid::ApplicationTitle(QApplication::applicationFilePath()));
     lexigrid::SeededRandom random;

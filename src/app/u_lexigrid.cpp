@@ -23,6 +23,7 @@
 #include "cell_grid_model.h"
 #include "enter_presses_button.h"
 #include "footer_label.h"
+#include "group_frame_style.h"
 #include "letter_grid_view.h"
 #include "memo_edit.h"
 #include "palette_colours.h"
@@ -196,6 +197,11 @@ void TForm1::BuildControls()
     WordSizegrp->setGeometry(24, 280, 185, 65);
     WordSizegrp->setFont(buttonFont);
     WordSizegrp->setCursor(Qt::ArrowCursor);
+    if (WordSizegrp->style()->name() == QLatin1String("fusion")) {
+        auto* style = new GroupFrameStyle;
+        style->setParent(WordSizegrp);
+        WordSizegrp->setStyle(style);
+    }
     WordSize4 = new QRadioButton(QStringLiteral("4 characters"), WordSizegrp);
     WordSize5 = new QRadioButton(QStringLiteral("5 characters"), WordSizegrp);
     auto* choices = new QVBoxLayout(WordSizegrp);
