@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "fd_output.h"
-#include "special_files.h"
+#include "unusual_files.h"
 #include "test_support.h"
 
 namespace lexigrid {

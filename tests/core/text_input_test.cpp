@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "in_out_error.h"
-#include "special_files.h"
+#include "unusual_files.h"
 #include "test_support.h"
 
 namespace lexigrid {
