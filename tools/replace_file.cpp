@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
-#include <utility>
 
 #include <fcntl.h>
 #include <limits.h>
@@ -14,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "descriptor.h"
 #include "in_out_error.h"
 #include "text_input.h"
 
@@ -21,8 +21,6 @@ namespace lexigrid {
 namespace {
 
 namespace fs = std::filesystem;
-
-[[noreturn]] void Fail(const std::string& name, int error) { throw InOutError(name, std::strerror(error)); }
 
 constexpr int kLinkHops = 40;  // as the kernel allows, before ELOOP
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -115,23 +113,6 @@ private:
 
     struct sigaction old_[kSignalCount] {};
     bool installed_[kSignalCount] = {};
-};
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    void Reset(int fd) { fd_ = fd; }
-    int Get() const { return fd_; }
-    int Close() { return ::close(std::exchange(fd_, -1)); }
-
-private:
-    int fd_;
 };
 
 // What the new file takes over from the one it replaces.

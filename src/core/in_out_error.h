@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -20,5 +21,11 @@ private:
     std::string fileName_;
     std::string reason_;
 };
+
+// Raises the InOutError for a failed system call's errno.
+[[noreturn]] inline void Fail(const std::string& fileName, int error)
+{
+    throw InOutError(fileName, std::strerror(error));
+}
 
 }  // namespace lexigrid
