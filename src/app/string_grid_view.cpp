@@ -42,16 +42,14 @@ void StringGridView::setModel(QAbstractItemModel* model)
         keptRow_ = currentIndex().row();
         keptCol_ = currentIndex().column();
     });
-    connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        ApplySizes();
-        if (selectionMode() != NoSelection) {
-            // The kept cell is the selection too, as a click would make it.
-            selectionModel()->select(KeptCell(), QItemSelectionModel::ClearAndSelect);
-        }
-        if (hasFocus()) RestoreCurrentCell();
-        emit SizeChanged();
-    });
+    connect(model, &QAbstractItemModel::modelReset, this, &StringGridView::TakeNewSize);
+    TakeNewSize();
+}
+
+void StringGridView::TakeNewSize()
+{
     ApplySizes();
+    // The kept cell is the selection too, as a click would make it.
     if (selectionMode() != NoSelection) selectionModel()->select(KeptCell(), QItemSelectionModel::ClearAndSelect);
     if (hasFocus()) RestoreCurrentCell();
 }

@@ -24,9 +24,6 @@ public:
     // The cell's rectangle in viewport pixels, the grid lines left out.
     QRect CellRect(const QModelIndex& index) const;
 
-signals:
-    void SizeChanged();
-
 protected:
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -35,6 +32,8 @@ protected:
 
 private:
     void ApplySizes();
+    // Column widths and the kept cell, again, for a grid of a new size.
+    void TakeNewSize();
     // A grid has a current cell only while it has the focus, so that no cell
     // claims the focus for assistive technology while another control has
     // it. The position is kept meanwhile, and comes back with the focus.
