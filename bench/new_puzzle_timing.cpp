@@ -1,4 +1,4 @@
-// New Puzzle as the page makes it (WebGame, candidates collected anew each
+// New Puzzle as the page makes it (the game session, candidates collected anew each
 // time), natively: the median and the mean of N puzzles from one seed, in
 // microseconds.
 //   new_puzzle_timing LIST SIZE SEED N
@@ -10,7 +10,8 @@
 #include <iterator>
 #include <vector>
 
-#include "web_game.h"
+#include "game_session.h"
+#include "in_out_error.h"
 
 int main(int argc, char** argv)
 {
@@ -20,8 +21,17 @@ int main(int argc, char** argv)
     }
     std::ifstream in(argv[1], std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    lexigrid::WebGame game;
-    if (!game.LoadList(std::move(bytes), argv[1]).empty()) return 2;
+    struct : lexigrid::Platform {
+        void ShowMessage(const std::string&) override {}
+        void SetBusy(bool) override {}
+        void Beep() override {}
+    } platform;
+    lexigrid::GameSession game;
+    try {
+        game.LoadBytes(std::move(bytes), argv[1], platform);
+    } catch (const lexigrid::InOutError&) {
+        return 2;
+    }
     game.Seed(std::strtoull(argv[3], nullptr, 10));
     const int size = std::atoi(argv[2]);
     std::vector<double> micros;

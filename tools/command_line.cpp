@@ -18,6 +18,7 @@ enum Option : int {
     kCount,
     kSeed,
     kUsed,
+    kId,
     kVersion,
     kHelpOption = 'h',
 };
@@ -31,6 +32,7 @@ const option kOptions[] = {
     {"count", required_argument, nullptr, kCount},
     {"seed", required_argument, nullptr, kSeed},
     {"used", no_argument, nullptr, kUsed},
+    {"id", required_argument, nullptr, kId},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -49,7 +51,7 @@ std::string Dashed(int value) { return std::string("--") + Find(value)->name; }
 bool Takes(const std::string& command, int value)
 {
     if (command == "list") return value == kFirst || value == kLast || value == kMin || value == kMax;
-    if (command == "square") return value == kSize || value == kCount || value == kSeed;
+    if (command == "square") return value == kSize || value == kCount || value == kSeed || value == kId;
     if (command == "count") return value == kSize || value == kUsed;
     return false;
 }
@@ -129,7 +131,8 @@ void Check(const CommandLine& line, const std::vector<int>& given)
         Refuse(line.operands.empty() ? "missing IN" : "missing OUT");
     }
     if (line.operands.size() > operands) Refuse("unexpected argument " + line.operands[operands]);
-    if ((command == "square" || command == "count") && line.size == 0) Refuse(command + " needs --size N");
+    if ((command == "square" || command == "count") && line.size == 0 && !line.id) Refuse(command + " needs --size N");
+    if (line.id && (line.size != 0 || line.seed || line.count != 1)) Refuse("--id names one square: no --size, --seed or --count");
 }
 
 }  // namespace
@@ -168,6 +171,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
         case kCount: line.count = Number(value, optarg); break;
         case kSeed: line.seed = Number(value, optarg); break;
         case kUsed: line.used = true; break;
+        case kId: line.id = optarg; break;
         }
         given.push_back(value);
     }

@@ -21,6 +21,7 @@ struct CommandLine {
     int size = 0;
     unsigned long count = 1;
     std::optional<std::uint64_t> seed;
+    std::optional<std::string> id;  // square: the puzzle ID to build
     bool used = false;  // count: the words of the squares, not the numbers
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "command_line.h"
@@ -12,7 +13,8 @@
 #include "fd_output.h"
 #include "in_out_error.h"
 #include "platform.h"
-#include "puzzle.h"
+#include "game_texts.h"
+#include "puzzle_id.h"
 #include "random_source.h"
 #include "replace_file.h"
 #include "square_count.h"
@@ -109,16 +111,33 @@ int SquareCommand(const Context& c)
 
     TDic dic;
     if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
-    const CandidateWords words = CollectCandidates(dic, c.line.size);
-    Square square(static_cast<std::size_t>(c.line.size));
+    std::optional<PuzzleId> asked;
+    if (c.line.id) {
+        asked = ParseId(*c.line.id);
+        if (!asked) {
+            c.err << "lexigrid-dic: " << MalformedId(*c.line.id) << '\n';
+            return kExitUsage;
+        }
+        if (asked->list != ListFingerprint(dic)) {
+            c.err << "lexigrid-dic: " << kOtherListId << '\n';
+            return kExitUsage;
+        }
+    }
+    const int size = asked ? asked->size : c.line.size;
+    const CandidateWords words = CollectCandidates(dic, size);
+    Square square(static_cast<std::size_t>(size));
     int status = kExitOk;
-    for (unsigned long i = 0; i < c.line.count && c.out; ++i) {
-        if (!SearchSquare(words, random, square)) {
+    for (unsigned long i = 0; i < (asked ? 1 : c.line.count) && c.out; ++i) {
+        // Each square from a seed of its own, as New Puzzle makes it.
+        const PuzzleId id{size, asked ? asked->seed : DrawSeed(random), ListFingerprint(dic)};
+        if (!SearchSeeded(words, id.seed, square)) {
             c.out << kNoSquareFound << '\n';
             status = kExitNoSquare;
             continue;
         }
         for (std::size_t r = 0; r < square.size(); ++r) c.out << (r ? " " : "") << square[r];
+        // The game's IDs name squares of 4 and 5.
+        if (size == 4 || size == 5) c.out << ' ' << IdText(id);
         c.out << '\n';
     }
     return status;

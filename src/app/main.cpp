@@ -52,8 +52,12 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(LEXIGRID_APP_ID));
     lexigrid::QtPlatform platform(lexigrid::ApplicationTitle(QApplication::applicationFilePath()));
     lexigrid::SeededRandom random;
-    lexigrid::TForm1 form(platform, random, QApplication::applicationFilePath());
+    lexigrid::TForm1 form(platform, random, QApplication::applicationFilePath(), lexigrid::TForm1::StandardStateFile());
     platform.SetOwner(&form);
     form.show();
+    // lexigrid --puzzle ID opens that puzzle in place of the kept game.
+    const QStringList args = QApplication::arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--puzzle"));
+    if (at > 0) form.OpenPuzzleId(at + 1 < args.size() ? args[at + 1] : QString());
     return app.exec();
 }

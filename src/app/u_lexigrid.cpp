@@ -1,6 +1,12 @@
 #include "u_lexigrid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -32,7 +38,6 @@
 #include "palette_colours.h"
 #include "spoken.h"
 #include "string_grid_view.h"
-#include "udict.h"
 
 namespace lexigrid {
 namespace {
@@ -92,28 +97,6 @@ void KeepTabStopOnChecked(QButtonGroup& group)
     }
 }
 
-// Passes the rules' requests on, and says what a key changed before a
-// message about the square takes the screen reader's attention.
-class SpeakBeforeMessage : public Platform {
-public:
-    SpeakBeforeMessage(Platform& platform, std::function<void()> speak) : platform_(platform), speak_(std::move(speak)) {}
-    void ShowMessage(const std::string& text) override
-    {
-        SpeakOnce();
-        platform_.ShowMessage(text);
-    }
-    void SetBusy(bool busy) override { platform_.SetBusy(busy); }
-    void Beep() override { platform_.Beep(); }
-    void SpeakOnce()
-    {
-        if (speak_) std::exchange(speak_, nullptr)();
-    }
-
-private:
-    Platform& platform_;
-    std::function<void()> speak_;
-};
-
 // Leaves every cell of the letters table to TForm1::StatsGridDrawCell.
 class StatsCellDelegate : public QStyledItemDelegate {
 public:
@@ -129,8 +112,13 @@ private:
 
 }  // namespace
 
-TForm1::TForm1(DesktopPlatform& platform, RandomSource& random, QString programPath, QWidget* parent)
-    : QWidget(parent), platform_(platform), random_(random), programPath_(std::move(programPath))
+TForm1::TForm1(DesktopPlatform& platform, RandomSource& random, QString programPath, QString stateFile,
+               QWidget* parent)
+    : QWidget(parent),
+      platform_(platform),
+      random_(random),
+      programPath_(std::move(programPath)),
+      stateFile_(std::move(stateFile))
 {
     BuildControls();
     FormCreate();
@@ -151,6 +139,8 @@ void TForm1::BuildControls()
 {
     InstallAccessibleWindow();
     setWindowTitle(QString::fromLatin1(kTitle));
+    MenuBar = new QMenuBar(this);
+    Client = new QWidget(this);
     resize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
     QFont formFont = SansSerif(16, true);
@@ -161,7 +151,7 @@ void TForm1::BuildControls()
     const QFont buttonFont = SansSerif(16);
     auto* enterPresses = new EnterPressesButton(this);
     auto makeButton = [&](const char* caption, int top) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        auto* button = new QPushButton(QString::fromLatin1(caption), Client);
         button->setGeometry(24, top, 185, 25);
         button->setFont(buttonFont);
         button->setCursor(Qt::ArrowCursor);
@@ -169,21 +159,20 @@ void TForm1::BuildControls()
         return button;
     };
 
-    Lettergrid = new LetterGridView(this);
+    Lettergrid = new LetterGridView(Client);
     Lettergrid->setObjectName(QStringLiteral("Lettergrid"));
     Lettergrid->setGeometry(24, 32, 201, 201);
     Lettergrid->setFont(SansSerif(24, true));
     Lettergrid->setCursor(Qt::ArrowCursor);
-    letterModel_ = std::make_unique<CellGridModel>(puzzle_.Lettergrid);
+    letterModel_ = std::make_unique<CellGridModel>(lettergridTexts_);
     Lettergrid->setModel(letterModel_.get());
     MakeGridAccessible(*Lettergrid, QStringLiteral("Puzzle"));
     connect(Lettergrid, &LetterGridView::KeyTyped, this, [this](char key) { Guarded([&] { LettergridKeyPress(key); }); });
-    connect(letterModel_.get(), &CellGridModel::FitToCellsRequested, this, [this] { FitGridToCells(*Lettergrid); });
 
     MakeBtn = makeButton(kMakeBtnCaption, 360);
     connect(MakeBtn, &QPushButton::clicked, this, [this] { Guarded([&] { MakeBtnClick(); }); });
 
-    Memo1 = new MemoEdit(this);
+    Memo1 = new MemoEdit(Client);
     Memo1->setAccessibleName(QStringLiteral("Instructions"));
     Memo1->setGeometry(328, 40, 329, 321);
     Memo1->setTabChangesFocus(true);
@@ -200,7 +189,7 @@ void TForm1::BuildControls()
     Memo1->setFont(MemoEdit::FittingFont(lines, static_cast<int>(lines.size()) + 1, Memo1->TextRoom()));
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 
-    WordSizegrp = new QGroupBox(QString::fromLatin1(kWordSizeCaption), this);
+    WordSizegrp = new QGroupBox(QString::fromLatin1(kWordSizeCaption), Client);
     WordSizegrp->setGeometry(24, 280, 185, 65);
     WordSizegrp->setFont(buttonFont);
     WordSizegrp->setCursor(Qt::ArrowCursor);
@@ -226,35 +215,77 @@ void TForm1::BuildControls()
     group->addButton(WordSize5, 1);
     WordSize4->setChecked(true);
     KeepTabStopOnChecked(*group);
-    connect(group, &QButtonGroup::buttonToggled, this, [group] { KeepTabStopOnChecked(*group); });
+    connect(group, &QButtonGroup::buttonToggled, this, [this, group] {
+        KeepTabStopOnChecked(*group);
+        session_.ChooseSize(WordSize4->isChecked() ? 4 : 5);
+        Save();
+    });
 
     ShowBtn = makeButton(kShowBtnCaption, 440);
     ShowBtn->setEnabled(false);
     connect(ShowBtn, &QPushButton::clicked, this, [this] { Guarded([&] { ShowBtnClick(); }); });
 
-    StatsGrid = new StringGridView(24, 24, this);
+    StatsGrid = new StringGridView(24, 24, Client);
     StatsGrid->setObjectName(QStringLiteral("StatsGrid"));
     StatsGrid->setGeometry(328, 384, 328, 81);
     StatsGrid->setSelectionMode(QAbstractItemView::NoSelection);
     StatsGrid->setItemDelegate(new StatsCellDelegate(*this));
     StatsGrid->setCursor(Qt::ArrowCursor);
-    statsModel_ = std::make_unique<CellGridModel>(puzzle_.StatsGrid);
+    statsModel_ = std::make_unique<CellGridModel>(statsGridTexts_);
     StatsGrid->setModel(statsModel_.get());
     MakeGridAccessible(*StatsGrid, QStringLiteral("Letters to place"));
-    connect(statsModel_.get(), &CellGridModel::FitToCellsRequested, this, [this] { FitGridToCells(*StatsGrid); });
 
     RestartBtn = makeButton(kRestartBtnCaption, 400);
     connect(RestartBtn, &QPushButton::clicked, this, [this] { Guarded([&] { RestartBtnClick(); }); });
 
-    StaticText1 = new FooterLabel(QString::fromLatin1(kCredit.text), this);
+    StaticText1 = new FooterLabel(QString::fromLatin1(kCredit.text), Client);
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setCursor(Qt::ArrowCursor);
     connect(StaticText1, &FooterLabel::clicked, this, [this] { Guarded([&] { StaticText1Click(); }); });
 
     const QWidgetList chain{Lettergrid, MakeBtn, Memo1, WordSize4, WordSize5, ShowBtn, StatsGrid, RestartBtn, StaticText1};
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    BuildMenus();
+    // The client area below the menu bar keeps the game's size.
+    resize(kClientWidth, kClientHeight + MenuBar->sizeHint().height());
     ApplyColours();
     Lettergrid->setFocus();
+}
+
+void TForm1::BuildMenus()
+{
+    const auto add = [this](QMenu* menu, const char* caption, auto handler, QList<QKeySequence> keys = {}) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        return action;
+    };
+    QMenu* game = MenuBar->addMenu(QString::fromLatin1(kGameMenu));
+    add(game, kMakeBtnCaption, &TForm1::MakeBtnClick, {QKeySequence::New});
+    add(game, kRestartBtnCaption, &TForm1::RestartBtnClick);
+    QAction* giveUp = add(game, kShowBtnCaption, &TForm1::ShowBtnClick);
+    connect(game, &QMenu::aboutToShow, giveUp, [this, giveUp] { giveUp->setEnabled(ShowBtn->isEnabled()); });
+    game->addSeparator();
+    add(game, kCopyIdCaption, &TForm1::CopyIdClick, {QKeySequence::Copy});
+    add(game, kOpenIdCaption, &TForm1::OpenIdClick, {QKeySequence::Open});
+    game->addSeparator();
+    QAction* quit = game->addAction(QString::fromLatin1(kQuitCaption), this, &QWidget::close);
+    quit->setShortcuts({QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)});
+
+    QMenu* edit = MenuBar->addMenu(QString::fromLatin1(kEditMenu));
+    UndoAction = add(edit, kUndoCaption, &TForm1::UndoClick, {QKeySequence::Undo});
+    RedoAction = add(edit, kRedoCaption, &TForm1::RedoClick,
+                     {QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                      QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    UndoAction->setEnabled(false);
+    RedoAction->setEnabled(false);
+    // Shortcuts work while the window is active; the memo keeps its own
+    // undo of what the player types into it while it has the focus.
+    for (QAction* action : MenuBar->actions()) addActions(action->menu()->actions());
+
+    QMenu* help = MenuBar->addMenu(QString::fromLatin1(kHelpMenu));
+    help->addAction(QString::fromLatin1(kAboutCaption), this,
+                    [this] { platform_.ShowMessage(kAbout); });
 }
 
 template <class Handler>
@@ -271,22 +302,105 @@ void TForm1::Guarded(Handler&& handler)
 void TForm1::FormCreate()
 {
     Guarded([&] {
-        Dic.LoadDicFile(QFile::encodeName(DicFileName(programPath_)).toStdString(), platform_);
-        puzzle_.LabelStatsGrid();
+        session_.LoadFile(QFile::encodeName(DicFileName(programPath_)).toStdString(), platform_);
+        ShowTexts();
         StatsGrid->SetColWidth(0, QFontMetrics(StatsDrawingFont()).horizontalAdvance(QString::fromLatin1(kStatsLabels[1])) + 10);
         random_.SeedFromClock();
+        session_.Seed(random_.Below(0xffffffffu));
+        Restore();
     });
 }
 
-void TForm1::MakeBtnClick()
+void TForm1::MakeBtnClick() { Show(session_.NewPuzzle(WordSize4->isChecked() ? 4 : 5), true); }
+
+void TForm1::OpenPuzzleId(const QString& id) { Show(session_.OpenId(id.toStdString()), true); }
+
+void TForm1::ShowTexts()
 {
-    const int size = WordSize4->isChecked() ? 4 : 5;
-    // The rules ask for each grid's fit at their own step.
-    const bool found = puzzle_.NewPuzzle(size, Dic, random_, platform_);
-    ShowBtn->setEnabled(found);
-    if (!found) return;
-    ReplaceLastMemoLine(SummaryLine(puzzle_.LetterTally()));
-    Announce(SpokenNewPuzzle(puzzle_));
+    const GameState& state = session_.State();
+    const auto text = [](char c) { return c == kNeverWritten ? std::string() : std::string(1, c); };
+    const auto count = [](int n) { return n == kNoCount ? std::string() : std::to_string(n); };
+    lettergridTexts_.SetSize(state.wordSize, state.wordSize);
+    for (int r = 0; r < state.wordSize; ++r)
+        for (int c = 0; c < state.wordSize; ++c) lettergridTexts_.SetCell(c, r, text(state.Cell(c, r)));
+    statsGridTexts_.SetSize(static_cast<int>(state.letters.size()) + 1, 3);
+    for (int row = 0; row < 3; ++row) statsGridTexts_.SetCell(0, row, state.labelled ? kStatsLabels[row] : "");
+    for (std::size_t i = 0; i < state.letters.size(); ++i) {
+        const LetterColumn& column = state.letters[i];
+        const int col = static_cast<int>(i) + 1;
+        statsGridTexts_.SetCell(col, 0, text(column.letter));
+        statsGridTexts_.SetCell(col, 1, count(column.needed));
+        statsGridTexts_.SetCell(col, 2, count(column.used));
+    }
+}
+
+void TForm1::Show(const Outcome& outcome, bool newPuzzle)
+{
+    ShowTexts();
+    // As New Puzzle fits the grids: the puzzle grid always, the letters
+    // table when a square was found.
+    if (newPuzzle) FitGridToCells(*Lettergrid);
+    if (!outcome.summary.empty()) {
+        FitGridToCells(*StatsGrid);
+        ReplaceLastMemoLine(outcome.summary);
+    }
+    if (newPuzzle) (session_.ChosenSize() == 4 ? WordSize4 : WordSize5)->setChecked(true);
+    ShowBtn->setEnabled(outcome.possible.giveUp);
+    UndoAction->setEnabled(outcome.possible.undo);
+    RedoAction->setEnabled(outcome.possible.redo);
+    if (outcome.changed) Save();
+    // What changed is said before a message takes the screen reader's attention.
+    if (!outcome.spoken.empty()) Announce(outcome.spoken);
+    for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();
+    for (const std::string& message : outcome.messages) platform_.ShowMessage(message);
+}
+
+QString TForm1::StandardStateFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game.txt");
+}
+
+void TForm1::Save() const
+{
+    if (stateFile_.isEmpty()) return;
+    // Written whole or not at all: QSaveFile writes a temporary file beside
+    // it and renames it over the old one. A folder that cannot be written
+    // keeps the game from being kept, and nothing else.
+    QDir().mkpath(QFileInfo(stateFile_).absolutePath());
+    QSaveFile file(stateFile_);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    const std::string text = session_.SaveText();
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.commit();
+}
+
+void TForm1::Restore()
+{
+    if (stateFile_.isEmpty()) return;
+    QFile file(stateFile_);
+    constexpr qint64 kLongest = 1 << 20;  // far beyond any game's history
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLongest) return;
+    const QByteArray text = file.read(kLongest);
+    // A damaged or foreign file gives the fresh game the window opens with.
+    if (!session_.Restore(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) return;
+    Show(session_.Everything(), true);
+}
+
+void TForm1::UndoClick() { Show(session_.Undo()); }
+void TForm1::RedoClick() { Show(session_.Redo()); }
+
+void TForm1::CopyIdClick()
+{
+    const std::string id = session_.IdText();
+    if (!id.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(id));
+}
+
+void TForm1::OpenIdClick()
+{
+    bool ok = false;
+    const QString id = QInputDialog::getText(this, QString::fromLatin1(kTitle), QString::fromLatin1(kOpenIdPrompt),
+                                             QLineEdit::Normal, QString::fromStdString(session_.IdText()), &ok);
+    if (ok) OpenPuzzleId(id);
 }
 
 void TForm1::ReplaceLastMemoLine(const std::string& line)
@@ -314,23 +428,12 @@ void TForm1::LettergridKeyPress(char key)
 {
     const QModelIndex current = Lettergrid->currentIndex();
     const int col = current.isValid() ? current.column() : -1, row = current.isValid() ? current.row() : -1;
-    const std::string before = puzzle_.Lettergrid.Cell(col, row);
-    SpeakBeforeMessage platform(platform_, [&] { Announce(SpokenKey(puzzle_, col, row, before)); });
-    puzzle_.KeyPress(key, col, row, platform);
-    platform.SpeakOnce();
+    Show(session_.Key(key, col, row));
 }
 
-void TForm1::RestartBtnClick()
-{
-    puzzle_.Restart();
-    Announce(SpokenRestart(puzzle_));
-}
+void TForm1::RestartBtnClick() { Show(session_.Restart()); }
 
-void TForm1::ShowBtnClick()
-{
-    puzzle_.GiveUp();
-    Announce(SpokenGiveUp(puzzle_));
-}
+void TForm1::ShowBtnClick() { Show(session_.GiveUp()); }
 
 void TForm1::StaticText1Click() { platform_.OpenUrl(kCredit.url); }
 
@@ -347,7 +450,7 @@ void TForm1::StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRec
     painter.fillRect(pixels.Logical(inside.adjusted(line, line, -line, -line)), colours.color(QPalette::Base));
     painter.setFont(StatsDrawingFont());
     painter.setPen(colours.color(QPalette::Text));
-    const std::string& text = puzzle_.StatsGrid.Cell(ACol, ARow);
+    const std::string& text = statsGridTexts_.Cell(ACol, ARow);
     const QPoint origin = rect.topLeft() + QPoint(2, 2);
     painter.drawText(QRect(origin, QSize(1000, 1000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                      QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
@@ -357,8 +460,11 @@ void TForm1::StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRec
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    const int menuHeight = MenuBar->sizeHint().height();
+    MenuBar->setGeometry(0, 0, width(), menuHeight);
+    Client->setGeometry(0, menuHeight, width(), height() - menuHeight);
     const int footerHeight = StaticText1->fontMetrics().height() + 4;
-    StaticText1->setGeometry(0, height() - footerHeight, width(), footerHeight);
+    StaticText1->setGeometry(0, Client->height() - footerHeight, Client->width(), footerHeight);
 }
 
 void TForm1::ApplyColours()

@@ -9,10 +9,13 @@
 #include "desktop_platform.h"
 #include "game_texts.h"
 #include "memo_edit.h"
-#include "puzzle.h"
+#include "cell_grid.h"
+#include "game_session.h"
 #include "random_source.h"
 
+class QAction;
 class QButtonGroup;
+class QMenuBar;
 class QGroupBox;
 class QPainter;
 class QPushButton;
@@ -28,13 +31,17 @@ class StringGridView;
 inline constexpr int kClientWidth = 688;
 inline constexpr int kClientHeight = 566;
 
-// The main window: builds and lays out the controls and hands their events
-// to the puzzle. The rules live in TPuzzle.
+// The main window: builds and lays out the controls, hands their events to
+// the game session and shows what each did. The rules live in the session.
+// Below the menu bar the client area holds the controls as the game lays
+// them out, kClientWidth x kClientHeight.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // `programPath` is the program file, whose folder holds the word list.
-    TForm1(DesktopPlatform& platform, RandomSource& random, QString programPath, QWidget* parent = nullptr);
+    // `stateFile`, when not empty, is where the game is kept between runs.
+    TForm1(DesktopPlatform& platform, RandomSource& random, QString programPath, QString stateFile = {},
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The word list beside the program file.
@@ -48,9 +55,26 @@ public:
     void RestartBtnClick();
     void ShowBtnClick();
     void StaticText1Click();
+    void UndoClick();
+    void RedoClick();
+    void CopyIdClick();
+    void OpenIdClick();
+    // Opens the puzzle of an ID; a malformed one is a message.
+    void OpenPuzzleId(const QString& id);
     void StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRect& rect) const;
 
-    const TPuzzle& Puzzle() const { return puzzle_; }
+    const GameSession& Session() const { return session_; }
+    // The texts the two grids show, made from the session's state.
+    const CellGrid& LettergridTexts() const { return lettergridTexts_; }
+    const CellGrid& StatsGridTexts() const { return statsGridTexts_; }
+    // Where the game is kept between runs, as the platform's standard
+    // place for an application's data says.
+    static QString StandardStateFile();
+
+    QMenuBar* MenuBar;
+    QWidget* Client;  // the controls, below the menu bar
+    QAction* UndoAction;
+    QAction* RedoAction;
 
     LetterGridView* Lettergrid;
     QPushButton* MakeBtn;
@@ -75,7 +99,14 @@ private:
     // blue captions that stay readable on it.
     void ApplyColours();
     void CentreOnScreen();
+    void BuildMenus();
     void ReplaceLastMemoLine(const std::string& line);
+    // Shows what a call of the session did; `newPuzzle` fits the grids as
+    // New Puzzle does. Then the game is saved.
+    void Show(const Outcome& outcome, bool newPuzzle = false);
+    void ShowTexts();
+    void Save() const;
+    void Restore();
     // Runs a handler; an error that escapes it goes to the error box.
     template <class Handler>
     void Guarded(Handler&& handler);
@@ -83,7 +114,10 @@ private:
     DesktopPlatform& platform_;
     RandomSource& random_;
     QString programPath_;
-    TPuzzle puzzle_;
+    QString stateFile_;
+    GameSession session_;
+    CellGrid lettergridTexts_{4, 4};
+    CellGrid statsGridTexts_{5, 3};
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
     bool applyingColours_ = false;

@@ -61,3 +61,30 @@ inline std::string DictionaryNotFound(const std::string& fileName)
 }
 
 }  // namespace lexigrid
+
+namespace lexigrid {
+
+// The menus and controls that the window and the page add to the game.
+inline constexpr const char* kGameMenu = "&Game";
+inline constexpr const char* kEditMenu = "&Edit";
+inline constexpr const char* kHelpMenu = "&Help";
+inline constexpr const char* kUndoCaption = "Undo";
+inline constexpr const char* kRedoCaption = "Redo";
+inline constexpr const char* kCopyIdCaption = "Copy puzzle ID";
+inline constexpr const char* kOpenIdCaption = "Open puzzle ID...";
+inline constexpr const char* kQuitCaption = "Quit";
+inline constexpr const char* kAboutCaption = "About Lexigrid";
+inline constexpr const char* kOpenIdPrompt = "Puzzle ID:";
+inline constexpr const char* kAbout = "Lexigrid: a word square puzzle.";
+
+// What a screen reader hears after Undo and Redo.
+inline constexpr const char* kUndone = "Undone";
+inline constexpr const char* kRedone = "Redone";
+
+inline std::string MalformedId(const std::string& text)
+{
+    return "\"" + text + "\" is not a puzzle ID. An ID looks like 4-1234567-0a1b2c3d.";
+}
+inline constexpr const char* kOtherListId = "That puzzle ID was made with another word list.";
+
+}  // namespace lexigrid

@@ -5,8 +5,7 @@
 namespace lexigrid {
 namespace {
 
-constexpr int kLetterRow = 0, kNeededRow = 1, kUsedRow = 2;
-
+bool Blank(char cell) { return cell == kNeverWritten || cell == ' '; }
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // "row 2 column 3", the way a cell is said to a listener.
@@ -15,38 +14,53 @@ std::string Place(int col, int row)
     return "row " + std::to_string(row + 1) + " column " + std::to_string(col + 1);
 }
 
+std::string Number(int count) { return count == kNoCount ? std::string() : std::to_string(count); }
+
 // "R 2 of 3" from the letters table; empty for a letter it does not list.
-std::string Count(const TPuzzle& puzzle, const std::string& letter)
+std::string Count(const GameState& state, char letter)
 {
-    const CellGrid& table = puzzle.StatsGrid;
-    for (int i = 1; i < table.ColCount(); ++i)
-        if (table.Cell(i, kLetterRow) == letter)
-            return letter + " " + table.Cell(i, kUsedRow) + " of " + table.Cell(i, kNeededRow);
+    for (const LetterColumn& column : state.letters)
+        if (column.letter == letter)
+            return std::string(1, letter) + " " + Number(column.used) + " of " + Number(column.needed);
     return {};
 }
 
 // The letters of row 0 one by one, "C A R D"; empty while they are blank.
-std::string GivenWord(const TPuzzle& puzzle)
+std::string GivenWord(const GameState& state)
 {
     std::string out;
-    for (int c = 0; c < puzzle.Lettergrid.ColCount(); ++c) {
-        const std::string& text = puzzle.Lettergrid.Cell(c, 0);
-        if (Blank(text)) return {};
+    for (int c = 0; c < state.wordSize; ++c) {
+        if (Blank(state.Cell(c, 0))) return {};
         if (!out.empty()) out += ' ';
-        out += text[0];
+        out += state.Cell(c, 0);
     }
     return out;
 }
 
 // "A 3, E 2, R 3, T 1": each letter to place and its number to use.
-std::string LettersToPlace(const TPuzzle& puzzle)
+std::string LettersToPlace(const GameState& state)
 {
-    const CellGrid& table = puzzle.StatsGrid;
     std::string out;
-    for (int i = 1; i < table.ColCount(); ++i) {
-        if (table.Cell(i, kLetterRow).empty()) continue;
+    for (const LetterColumn& column : state.letters) {
+        if (column.letter == kNeverWritten) continue;
         if (!out.empty()) out += ", ";
-        out += table.Cell(i, kLetterRow) + " " + table.Cell(i, kNeededRow);
+        out += std::string(1, column.letter) + " " + Number(column.needed);
+    }
+    return out;
+}
+
+// "card, area, rear, dart": the grid's rows, a blank cell as a space.
+std::string Rows(const GameState& state)
+{
+    std::string out;
+    for (int r = 0; r < state.wordSize; ++r) {
+        std::string word;
+        for (int c = 0; c < state.wordSize; ++c) {
+            const char cell = state.Cell(c, r);
+            word += Blank(cell) ? ' ' : static_cast<char>(cell | 0x20);
+        }
+        out += r ? ", " : " ";
+        out += word;
     }
     return out;
 }
@@ -61,54 +75,45 @@ std::string SpokenCell(int col, int row, const std::string& text)
     return "row " + std::to_string(row + 1) + ", column " + std::to_string(col + 1) + ", " + content;
 }
 
-std::string SpokenKey(const TPuzzle& puzzle, int col, int row, const std::string& before)
+std::string SpokenKey(const GameState& state, int col, int row, char before)
 {
-    const std::string& after = puzzle.Lettergrid.Cell(col, row);
+    const char after = state.Cell(col, row);
     if (after == before) return {};
-    std::string out = Blank(after) ? "empty" : after.substr(0, 1);
+    std::string out = Blank(after) ? "empty" : std::string(1, after);
     out += ", " + Place(col, row);
     if (col != row) out += " and " + Place(row, col);
-    for (const std::string& letter : {after, before}) {
+    for (const char letter : {after, before}) {
         if (Blank(letter)) continue;
-        const std::string count = Count(puzzle, letter.substr(0, 1));
+        const std::string count = Count(state, letter);
         if (!count.empty()) out += "; " + count;
     }
     return out;
 }
 
-std::string SpokenNewPuzzle(const TPuzzle& puzzle)
+std::string SpokenNewPuzzle(const GameState& state)
 {
-    const int size = puzzle.WordSize();
+    const int size = state.wordSize;
     std::string out = "New puzzle, " + std::to_string(size) + " by " + std::to_string(size) + ". Given word " +
-                      GivenWord(puzzle) + ".";
-    const std::string letters = LettersToPlace(puzzle);
+                      GivenWord(state) + ".";
+    const std::string letters = LettersToPlace(state);
     if (!letters.empty()) out += " Letters to place: " + letters + ".";
     return out;
 }
 
-std::string SpokenRestart(const TPuzzle& puzzle)
+std::string SpokenRestart(const GameState& state)
 {
-    const int size = puzzle.WordSize();
+    const int size = state.wordSize;
     const std::string empty = std::to_string((size - 1) * (size - 1)) + " cells empty";
-    const std::string given = GivenWord(puzzle);
+    const std::string given = GivenWord(state);
     if (given.empty()) return "Restarted, " + empty + ".";
     return "Restarted, given word " + given + ", " + empty + ".";
 }
 
-std::string SpokenGiveUp(const TPuzzle& puzzle)
+std::string SpokenGiveUp(const GameState& state) { return "The square:" + Rows(state) + "."; }
+
+std::string SpokenHistory(const char* what, const GameState& state)
 {
-    std::string out = "The square:";
-    const CellGrid& grid = puzzle.Lettergrid;
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        std::string word;
-        for (int c = 0; c < grid.ColCount(); ++c) {
-            const std::string& text = grid.Cell(c, r);
-            word += Blank(text) ? ' ' : static_cast<char>(text[0] | 0x20);
-        }
-        out += r ? ", " : " ";
-        out += word;
-    }
-    return out + ".";
+    return std::string(what) + ". The grid:" + Rows(state) + ".";
 }
 
 }  // namespace lexigrid

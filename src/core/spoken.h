@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "puzzle.h"
+#include "game_state.h"
 
 namespace lexigrid {
 
 // What a listener hears after a change that the player made or asked for,
-// worded from the puzzle's state. The visible texts stay as they are; these
+// worded from the game's state. The visible texts stay as they are; these
 // are for the ear only: letters spelled out one by one, cells counted from
 // 1 as a listener counts, counts as "R 2 of 3" (used of the number to use).
 
@@ -20,16 +20,19 @@ std::string SpokenCell(int col, int row, const std::string& text);
 // (or "empty"), the cell and its mirror, and the counts of the letters that
 // came and went. Empty when the cell did not change (a refused key, or one
 // that only beeps): such a key says nothing.
-std::string SpokenKey(const TPuzzle& puzzle, int col, int row, const std::string& before);
+std::string SpokenKey(const GameState& state, int col, int row, char before);
 
 // After a New Puzzle that found a square: the given word spelled out and
 // the letters to place with their numbers.
-std::string SpokenNewPuzzle(const TPuzzle& puzzle);
+std::string SpokenNewPuzzle(const GameState& state);
 
 // After Restart puzzle: what the grid now holds.
-std::string SpokenRestart(const TPuzzle& puzzle);
+std::string SpokenRestart(const GameState& state);
 
 // After I give up: the square's words, row by row.
-std::string SpokenGiveUp(const TPuzzle& puzzle);
+std::string SpokenGiveUp(const GameState& state);
+
+// After Undo or Redo: which, and the grid's rows as they now are.
+std::string SpokenHistory(const char* what, const GameState& state);
 
 }  // namespace lexigrid

@@ -1,4 +1,5 @@
-// The JavaScript face of WebGame; README.md beside this file describes it.
+// The JavaScript face of the game session; README.md beside this file
+// describes it. It only translates: every rule and text is the core's.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -6,16 +7,25 @@
 #include <cstring>
 #include <new>
 
+#include "game_session.h"
 #include "game_texts.h"
 #include "in_out_error.h"
-#include "letter_tally.h"
 #include "spoken.h"
-#include "web_game.h"
 
 namespace lexigrid {
 namespace {
 
 using emscripten::val;
+
+// Messages while a list loads are the page's to show; the busy pointer and
+// the beep are its business too.
+class CollectingPlatform : public Platform {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SetBusy(bool) override {}
+    void Beep() override {}
+    std::vector<std::string> messages;
+};
 
 template <class Strings>
 val Array(const Strings& strings)
@@ -25,33 +35,62 @@ val Array(const Strings& strings)
     return out;
 }
 
+std::string Text(char cell) { return cell == kNeverWritten ? std::string() : std::string(1, cell); }
+std::string Count(int count) { return count == kNoCount ? std::string() : std::to_string(count); }
+
 // Rows of cell texts: rows[r][c] is cell (c, r).
-val Rows(const CellGrid& grid)
+val Lettergrid(const GameSession& game)
 {
+    const GameState& state = game.State();
     val rows = val::array();
-    for (int r = 0; r < grid.RowCount(); ++r) {
+    for (int r = 0; r < state.wordSize; ++r) {
         val row = val::array();
-        for (int c = 0; c < grid.ColCount(); ++c) row.call<void>("push", grid.Cell(c, r));
+        for (int c = 0; c < state.wordSize; ++c) row.call<void>("push", Text(state.Cell(c, r)));
         rows.call<void>("push", row);
     }
     return rows;
 }
 
-val OutcomeOf(WebGame& game, val result = val::undefined())
+val StatsGrid(const GameSession& game)
 {
-    Outcome outcome = game.TakeOutcome();
+    const GameState& state = game.State();
+    val rows = val::array();
+    for (int r = 0; r < 3; ++r) {
+        val row = val::array();
+        row.call<void>("push", std::string(state.labelled ? kStatsLabels[r] : ""));
+        for (const LetterColumn& column : state.letters)
+            row.call<void>("push", r == 0 ? Text(column.letter) : Count(r == 1 ? column.needed : column.used));
+        rows.call<void>("push", row);
+    }
+    return rows;
+}
+
+val Possibles(const Possible& possible)
+{
+    val out = val::object();
+    out.set("giveUp", possible.giveUp);
+    out.set("undo", possible.undo);
+    out.set("redo", possible.redo);
+    return out;
+}
+
+val OutcomeOf(const GameSession& game, const Outcome& outcome, bool newPuzzle = false)
+{
     val out = val::object();
     out.set("messages", Array(outcome.messages));
     out.set("beeps", outcome.beeps);
     out.set("spoken", outcome.spoken);
-    if (!result.isUndefined()) out.set("found", result);
+    out.set("changed", outcome.changed);
+    out.set("summary", outcome.summary);
+    out.set("possible", Possibles(outcome.possible));
+    if (newPuzzle) out.set("found", game.State().hasSquare && outcome.messages.empty());
     return out;
 }
 
 // The list's bytes are copied once, straight from the page's array into the
 // string the core takes, where running out of memory is the core's error
 // like any other: a copy made by the binding itself would fail outside it.
-std::string LoadList(WebGame& game, val bytes, const std::string& name)
+std::string LoadList(GameSession& game, val bytes, const std::string& name)
 {
     std::string copy;
     try {
@@ -61,7 +100,28 @@ std::string LoadList(WebGame& game, val bytes, const std::string& name)
     }
     val(emscripten::typed_memory_view(copy.size(), reinterpret_cast<unsigned char*>(copy.data())))
         .call<void>("set", bytes);
-    return game.LoadList(std::move(copy), name);
+    CollectingPlatform platform;
+    try {
+        game.LoadBytes(std::move(copy), name, platform);
+    } catch (const InOutError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+std::string MissingList(GameSession& game, const std::string& name)
+{
+    CollectingPlatform platform;
+    game.LoadBytes({}, name, platform);
+    return DictionaryNotFound(name);
+}
+
+// A move in the game's notation; null for a text that is no move.
+val Play(GameSession& game, const std::string& text)
+{
+    const auto move = ParseMove(text);
+    if (!move) return val::null();
+    return OutcomeOf(game, game.Play(*move), move->kind == Move::Kind::NewPuzzle);
 }
 
 val Texts()
@@ -71,6 +131,8 @@ val Texts()
     texts.set("makeButton", std::string(kMakeBtnCaption));
     texts.set("showButton", std::string(kShowBtnCaption));
     texts.set("restartButton", std::string(kRestartBtnCaption));
+    texts.set("undoButton", std::string(kUndoCaption));
+    texts.set("redoButton", std::string(kRedoCaption));
     texts.set("wordSize", std::string(kWordSizeCaption));
     texts.set("wordSizeItems", Array(kWordSizeItems));
     texts.set("statsLabels", Array(kStatsLabels));
@@ -84,30 +146,37 @@ EMSCRIPTEN_BINDINGS(lexigrid)
 {
     emscripten::function("texts", &Texts);
     emscripten::function("spokenCell", &SpokenCell);
-    emscripten::class_<WebGame>("Game")
+    emscripten::class_<GameSession>("Game")
         .constructor<>()
         .function("loadList", &LoadList)
-        .function("missingList", &WebGame::MissingList)
-        .function("seed", +[](WebGame& game, double seed) { game.Seed(static_cast<std::uint64_t>(seed)); })
-        .function("seedFromClock", &WebGame::SeedFromClock)
-        .function("newPuzzle", +[](WebGame& game, int size) { return OutcomeOf(game, val(game.NewPuzzle(size))); })
-        .function("key", +[](WebGame& game, int code, int col, int row) {
-            game.Key(code, col, row);
-            return OutcomeOf(game);
+        .function("missingList", &MissingList)
+        .function("seed", +[](GameSession& game, double seed) { game.Seed(static_cast<std::uint64_t>(seed)); })
+        .function("seedFromClock", +[](GameSession& game) { game.SeedFromClock(); })
+        .function("newPuzzle", +[](GameSession& game, int size) { return OutcomeOf(game, game.NewPuzzle(size), true); })
+        .function("openId", +[](GameSession& game, const std::string& id) { return OutcomeOf(game, game.OpenId(id), true); })
+        .function("key", +[](GameSession& game, int code, int col, int row) {
+            // A code beyond a byte is no character of the game's.
+            if (code < 0 || code > 255) return OutcomeOf(game, Outcome{.possible = game.Allowed()});
+            return OutcomeOf(game, game.Key(static_cast<char>(static_cast<unsigned char>(code)), col, row));
         })
-        .function("restart", +[](WebGame& game) {
-            game.Restart();
-            return OutcomeOf(game);
-        })
-        .function("giveUp", +[](WebGame& game) {
-            game.GiveUp();
-            return OutcomeOf(game);
-        })
-        .function("wordSize", +[](const WebGame& game) { return game.Puzzle().WordSize(); })
-        .function("lettergrid", +[](const WebGame& game) { return Rows(game.Puzzle().Lettergrid); })
-        .function("statsGrid", +[](const WebGame& game) { return Rows(game.Puzzle().StatsGrid); })
-        .function("summaryLine", +[](const WebGame& game) { return SummaryLine(game.Puzzle().LetterTally()); })
-        .function("solution", +[](const WebGame& game) { return Array(game.Puzzle().Solution()); });
+        .function("restart", +[](GameSession& game) { return OutcomeOf(game, game.Restart()); })
+        .function("giveUp", +[](GameSession& game) { return OutcomeOf(game, game.GiveUp()); })
+        .function("undo", +[](GameSession& game) { return OutcomeOf(game, game.Undo()); })
+        .function("redo", +[](GameSession& game) { return OutcomeOf(game, game.Redo()); })
+        .function("play", &Play)
+        .function("everything", +[](const GameSession& game) { return OutcomeOf(game, game.Everything()); })
+        .function("possible", +[](const GameSession& game) { return Possibles(game.Allowed()); })
+        .function("id", +[](const GameSession& game) { return game.IdText(); })
+        .function("gameText", +[](const GameSession& game) { return game.GameText(); })
+        .function("chooseSize", +[](GameSession& game, int size) { game.ChooseSize(size); })
+        .function("chosenSize", +[](const GameSession& game) { return game.ChosenSize(); })
+        .function("saveText", +[](const GameSession& game) { return game.SaveText(); })
+        .function("restore", +[](GameSession& game, const std::string& text) { return game.Restore(text); })
+        .function("wordSize", +[](const GameSession& game) { return game.State().wordSize; })
+        .function("lettergrid", &Lettergrid)
+        .function("statsGrid", &StatsGrid)
+        .function("summaryLine", +[](const GameSession& game) { return SummaryLine(game.State().tally); })
+        .function("solution", +[](const GameSession& game) { return Array(game.State().solution); });
 }
 
 }  // namespace

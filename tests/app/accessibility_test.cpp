@@ -338,7 +338,7 @@ private slots:
         grid.setFocus(Qt::BacktabFocusReason);
         QCOMPARE(grid.currentIndex(), grid.model()->index(1, 2));
         QTest::keyClick(&grid, Qt::Key_R);
-        QCOMPARE(form.Puzzle().Lettergrid.Cell(2, 1), std::string("R"));
+        QCOMPARE(form.LettergridTexts().Cell(2, 1), std::string("R"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,16 +45,16 @@ private slots:
         auto form = MakeForm(program, desktop, random);
         const std::string expected = "Dictionary file " + program.dir.Path("General.dic") + " not found";
         QCOMPARE(desktop.messages, std::vector<std::string>{expected});
-        QCOMPARE(form->Puzzle().StatsGrid.Cell(0, 0), std::string("Letters -->"));
-        QCOMPARE(form->Puzzle().StatsGrid.Cell(0, 2), std::string("Used:"));
+        QCOMPARE(form->StatsGridTexts().Cell(0, 0), std::string("Letters -->"));
+        QCOMPARE(form->StatsGridTexts().Cell(0, 2), std::string("Used:"));
         QVERIFY(!form->ShowBtn->isEnabled());
-        QVERIFY(Dic.Entries().Empty());
+        QVERIFY(form->Session().Dic().Entries().Empty());
 
         // New Puzzle with no words at all fails and says so.
         QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
         QCOMPARE(desktop.messages.back(), std::string(kNoSquareFound));
         QVERIFY(!form->ShowBtn->isEnabled());
-        QCOMPARE(test::Dump(form->Puzzle().Lettergrid), std::string("____|____|____|____"));
+        QCOMPARE(test::Dump(form->LettergridTexts()), std::string("____|____|____|____"));
     }
 
     void aFolderNameOutsideAsciiIsShownAsItIs()
@@ -94,7 +95,7 @@ private slots:
         auto form = MakeForm(program, desktop, random);
         std::filesystem::current_path(cwd);
         QVERIFY(desktop.messages.empty());
-        QCOMPARE(Dic.Entries().Count(), std::size_t(4));
+        QCOMPARE(form->Session().Dic().Entries().Count(), std::size_t(4));
 #ifdef Q_OS_WIN
         QCOMPARE(TForm1::DicFileName(QStringLiteral("C:/Games/Lexigrid/lexigrid.exe")),
                  QStringLiteral("C:\\Games\\Lexigrid\\General.dic"));
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(desktop.errors[0].find("General.dic") != std::string::npos);
         QVERIFY(!desktop.busyNow);
         // FormCreate ended there: no labels, column 0 as it was.
-        QCOMPARE(form->Puzzle().StatsGrid.Cell(0, 0), std::string());
+        QCOMPARE(form->StatsGridTexts().Cell(0, 0), std::string());
         QCOMPARE(form->StatsGrid->ColWidth(0), 24);
         QVERIFY(form->isVisible());
     }
@@ -130,7 +131,9 @@ private slots:
         auto& form = game.form;
         auto& desktop = game.desktop;
         QCOMPARE(form->windowTitle(), QStringLiteral("Lexigrid"));
-        QCOMPARE(form->size(), QSize(kClientWidth, kClientHeight));
+        // Below the menu bar, the client area keeps the game's size.
+        QCOMPARE(form->Client->size(), QSize(kClientWidth, kClientHeight));
+        QCOMPARE(form->Client->y(), form->MenuBar->height());
         QCOMPARE(form->MakeBtn->geometry(), QRect(24, 360, 185, 25));
         QCOMPARE(form->RestartBtn->geometry(), QRect(24, 400, 185, 25));
         QCOMPARE(form->ShowBtn->geometry(), QRect(24, 440, 185, 25));
@@ -146,8 +149,8 @@ private slots:
         QCOMPARE(form->Lettergrid->currentIndex(), form->Lettergrid->model()->index(0, 0));
 
         // The footer stays along the bottom edge, across the whole width.
-        QCOMPARE(form->StaticText1->geometry().bottom(), form->height() - 1);
-        form->resize(900, 700);
+        QCOMPARE(form->StaticText1->geometry().bottom(), form->Client->height() - 1);
+        form->resize(900, 700 + form->MenuBar->height());
         QCOMPARE(form->StaticText1->geometry(), QRect(0, 700 - form->StaticText1->height(), 900, form->StaticText1->height()));
         QCOMPARE(form->MakeBtn->geometry(), QRect(24, 360, 185, 25));
 
@@ -233,7 +236,7 @@ private slots:
         LetterGridView& grid = *form->Lettergrid;
         ClickCell(grid, 1, 1);
         QTest::keyClick(&grid, Qt::Key_R);
-        QCOMPARE(form->Puzzle().Lettergrid.Cell(1, 1), std::string("R"));
+        QCOMPARE(form->LettergridTexts().Cell(1, 1), std::string("R"));
         QCOMPARE(grid.currentIndex(), grid.model()->index(1, 1));  // no keyboard search
 
         for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) QTest::keyClick(&grid, key);
@@ -241,7 +244,7 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_A);
         QVERIFY(grid.findChildren<QLineEdit*>().isEmpty());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&grid));
-        QCOMPARE(form->Puzzle().Lettergrid.Cell(1, 1), std::string("A"));
+        QCOMPARE(form->LettergridTexts().Cell(1, 1), std::string("A"));
 
         // Arrow keys move the current cell.
         QTest::keyClick(&grid, Qt::Key_Right);
@@ -252,7 +255,7 @@ private slots:
         QApplication::sendEvent(&grid, &cyrillic);
         QCOMPARE(LetterGridView::KeyByte(QChar(0x0441)), '?');
         QCOMPARE(LetterGridView::KeyByte(QChar(0xE9)), '\xE9');
-        QCOMPARE(test::Dump(form->Puzzle().Lettergrid), std::string("CARD|AA__|R___|D___"));
+        QCOMPARE(test::Dump(form->LettergridTexts()), std::string("CARD|AA__|R___|D___"));
         QCOMPARE(desktop.beeps, 0);
     }
 
@@ -292,12 +295,12 @@ private slots:
             QTest::keyClick(form->Lettergrid, move.key);
         }
         QCOMPARE(desktop.messages, std::vector<std::string>{kSolvedBuilt});
-        QCOMPARE(test::DumpTable(form->Puzzle().StatsGrid), std::string("A3/3 E2/2 R3/3 T1/1"));
+        QCOMPARE(test::DumpTable(form->StatsGridTexts()), std::string("A3/3 E2/2 R3/3 T1/1"));
 
         QTest::mouseClick(form->RestartBtn, Qt::LeftButton);
-        QCOMPARE(test::Dump(form->Puzzle().Lettergrid), std::string("CARD|A___|R___|D___"));
+        QCOMPARE(test::Dump(form->LettergridTexts()), std::string("CARD|A___|R___|D___"));
         QTest::mouseClick(form->ShowBtn, Qt::LeftButton);
-        QCOMPARE(test::Dump(form->Puzzle().Lettergrid), std::string("CARD|AREA|REAR|DART"));
+        QCOMPARE(test::Dump(form->LettergridTexts()), std::string("CARD|AREA|REAR|DART"));
         QCOMPARE(form->Lettergrid->model()->data(form->Lettergrid->model()->index(3, 3)).toString(), QStringLiteral("T"));
     }
 

@@ -50,6 +50,7 @@ const std::string kUsageLines =
     "usage: lexigrid-dic list [--first L] [--last L] [--min N] [--max N] FILE\n"
     "       lexigrid-dic stats FILE\n"
     "       lexigrid-dic square --size N [--count K] [--seed S] FILE\n"
+    "       lexigrid-dic square --id ID FILE\n"
     "       lexigrid-dic count --size N [--used] FILE\n"
     "       lexigrid-dic compile IN OUT\n"
     "       lexigrid-dic --help | -h\n"
@@ -414,8 +415,10 @@ TEST_F(DicTool, SquareIsRepeatableWithASeedAndExitsOneWhenASearchFails)
     } cases[] = {
         {{"square", words, "--size", "4", "--count", "3", "--seed", "9"},
          kExitOk,
-         "card area rear dart\ncard area rear dart\ncard area rear dart\n"},
-        {{"square", "--seed=9", "--size=4", words}, kExitOk, "card area rear dart\n"},
+         "card area rear dart 4-2227022584-3c529514\ncard area rear dart 4-2145795998-3c529514\n"
+         "card area rear dart 4-3755821466-3c529514\n"},
+        {{"square", "--seed=9", "--size=4", words}, kExitOk, "card area rear dart 4-2227022584-3c529514\n"},
+        {{"square", "--id", "4-2145795998-3c529514", words}, kExitOk, "card area rear dart 4-2145795998-3c529514\n"},
         {{"square", words, "--size", "5"}, kExitNoSquare, "No square found, try again\n"},
         {{"square", words, "--size", "6", "--seed", "1", "--count", "2"},
          kExitNoSquare,
@@ -432,6 +435,29 @@ TEST_F(DicTool, SquareIsRepeatableWithASeedAndExitsOneWhenASearchFails)
     EXPECT_EQ(a.status, kExitOk);
     EXPECT_EQ(a.out, Tool({"square", shipped, "--size", "5", "--count", "20", "--seed", "4"}).out);
     EXPECT_EQ(a.out.find("No square"), std::string::npos);
+
+    // Each square's ID builds it again.
+    std::istringstream lines(a.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string id = line.substr(line.rfind(' ') + 1);
+        EXPECT_EQ(Tool({"square", shipped, "--id", id}).out, line + "\n");
+    }
+}
+
+TEST_F(DicTool, AnIdThatIsMalformedOrOfAnotherList)
+{
+    const std::string words = dir.Write("card.txt", "area card dart rear");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"square", "--id", "4-12-zz", words}, "lexigrid-dic: \"4-12-zz\" is not a puzzle ID. An ID looks like 4-1234567-0a1b2c3d.\n"},
+        {{"square", "--id", "4-12-00000000", words}, "lexigrid-dic: That puzzle ID was made with another word list.\n"},
+    };
+    for (const auto& [args, err] : cases) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_EQ(run.err, err);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(Tool({"square", "--id", "4-12-00000000", "--size", "4", words}).status, kExitUsage);
 }
 
 TEST_F(DicTool, CountSaysWhatSquaresAListAllows)

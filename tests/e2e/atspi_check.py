@@ -131,8 +131,13 @@ try:
     xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Lexigrid$"],
                          capture_output=True, text=True).stdout.split()[0]
 
+    # The client area starts below the menu bar, which takes what the
+    # window has beyond the client area's 566 pixels.
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", xid], capture_output=True, text=True).stdout
+    top = int(geometry.split("Geometry: ")[1].split("x")[1].split()[0]) - 566
+
     def click(x, y):
-        subprocess.run(["xdotool", "mousemove", "--window", xid, str(x), str(y), "click", "1"], check=True)
+        subprocess.run(["xdotool", "mousemove", "--window", xid, str(x), str(y + top), "click", "1"], check=True)
         pump(0.3)
 
     def click_cell(col, row):  # cells of 48 pixels and a 1-pixel frame
@@ -141,7 +146,7 @@ try:
     def type_key(key):
         subprocess.run(["xdotool", "key", key], check=True)
 
-    new_puzzle = next(n for n in descendants(window) if n.name == "New Puzzle")
+    new_puzzle = next(n for n in descendants(window) if n.name == "New Puzzle" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     click(116, 372)
     check(wait_until(lambda: puzzle_cell(0, 0).name == "row 1, column 1, C"),
           "New Puzzle's first letter: " + describe(puzzle_cell(0, 0)))

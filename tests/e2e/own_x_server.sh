@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs a command under an X server of its own, 1024 x 768 in 24 bits, with a
-# runtime folder of its own, as a login session has, and ends the server
+# runtime folder and a data folder of its own, as a login session has, and ends the server
 # after it. Xvfb picks the display number itself (-displayfd), so tests
 # started side by side never take the same one, as xvfb-run -a's guess can;
 # the runtime folder keeps their accessibility buses apart. -noreset keeps
@@ -26,5 +26,9 @@ done
 DISPLAY=:$(head -n 1 "$dir/display")
 XDG_RUNTIME_DIR=$dir/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DISPLAY XDG_RUNTIME_DIR
+# The game keeps its state in a data folder of this server's own, so that
+# no test finds the game another left, nor the player's.
+XDG_DATA_HOME=$dir/data
+mkdir "$XDG_DATA_HOME"
+export DISPLAY XDG_RUNTIME_DIR XDG_DATA_HOME
 "$@"

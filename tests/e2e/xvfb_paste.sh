@@ -32,7 +32,7 @@ own() {  # $1: selection, $2: text; an X client of its own keeps it
 
 # Into the memo, below its text. Nothing is copied before the empty pastes:
 # a copy would make the program the owner.
-xdotool mousemove --window "$window" 450 330 click 1
+xdotool mousemove --window "$window" 450 $((330 + top)) click 1
 alive "a click in the memo"
 xdotool key ctrl+v
 alive "Ctrl+V with an empty clipboard"
@@ -46,7 +46,7 @@ echo "empty pastes survived"
 
 # The copy above made the program the clipboard's owner; hand it to xclip.
 own clipboard "pasted from the clipboard"
-xdotool mousemove --window "$window" 450 330 click 1
+xdotool mousemove --window "$window" 450 $((330 + top)) click 1
 xdotool key ctrl+v
 alive "Ctrl+V of owned text"
 case $(memo_text) in
@@ -55,7 +55,7 @@ case $(memo_text) in
 esac
 
 own primary "pasted from the primary selection"
-xdotool mousemove --window "$window" 450 330 click 2
+xdotool mousemove --window "$window" 450 $((330 + top)) click 2
 alive "a middle click on owned text"
 case $(memo_text) in
   *"pasted from the primary selection"*) ;;

@@ -9,7 +9,7 @@ dir="" pid=""
 trap 'kill $pid 2>/dev/null || true; rm -rf "$dir"' EXIT
 start_beside_words "$program" "area card dart rear"
 click() {  # x y inside the main window's client area
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool mousemove --window "$window" "$1" $(($2 + top)) click 1
   sleep 0.15
 }
 cell() {  # column row: the centre of a letter cell (48 pixels and a 1-pixel frame)

@@ -18,8 +18,15 @@ wait_for() {  # $1: how many windows, within $wait_tries tenths of a second
   done
 }
 
+# The top of the game's client area in window $1: below the menu bar, which
+# takes what the window has beyond the client area's 566 pixels.
+client_top() {
+  height=$(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+  echo $((height - 566))
+}
+
 # Starts a copy of $1 beside a word list of $2, from another working folder,
-# with its main window shown: sets dir, pid and window. A copy, not a link:
+# with its main window shown: sets dir, pid, window and top (client_top). A copy, not a link:
 # the word list is looked up beside the real program file.
 start_beside_words() {
   dir=$(mktemp -d)
@@ -30,4 +37,5 @@ start_beside_words() {
   wait_for 1
   window=$(find_windows | head -n 1)
   sleep 0.5
+  top=$(client_top "$window")
 }

@@ -24,7 +24,7 @@ if [ "$(find_windows | wc -l)" -ne 1 ] || [ "$width" -lt 600 ]; then
   exit 1
 fi
 
-xdotool mousemove --window "$window" 116 372 click 1   # New Puzzle
+xdotool mousemove --window "$window" 116 $((372 + $(client_top "$window"))) click 1   # New Puzzle
 sleep 0.5
 [ "$(find_windows | wc -l)" -eq 1 ] || { echo "New Puzzle found no square"; exit 1; }
 

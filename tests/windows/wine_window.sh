@@ -16,7 +16,7 @@ game=$(ls -d "$scratch/jeu é"/lexigrid-*)
 
 click() {  # x y inside the main window's client area
   window=$(main_window)
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool mousemove --window "$window" "$1" $(($2 + $(client_top "$window"))) click 1
   sleep 0.3
 }
 cell() {  # column row: the centre of a letter cell (48 pixels and a 1-pixel frame)

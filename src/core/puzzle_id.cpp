@@ -1,0 +1,54 @@
+#include "puzzle_id.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "udict.h"
+
+namespace lexigrid {
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out, int base)
+{
+    if (text.empty() || text.size() > 10 || text[0] == '+' || text[0] == '-') return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, base);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string IdText(const PuzzleId& id)
+{
+    char list[9];
+    std::snprintf(list, sizeof list, "%08x", static_cast<unsigned>(id.list));
+    return std::to_string(id.size) + "-" + std::to_string(id.seed) + "-" + list;
+}
+
+std::optional<PuzzleId> ParseId(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '#')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    const auto first = text.find('-');
+    const auto second = text.find('-', first == std::string_view::npos ? 0 : first + 1);
+    if (first != 1 || second == std::string_view::npos) return std::nullopt;
+    PuzzleId id;
+    id.size = text[0] - '0';
+    const std::string_view list = text.substr(second + 1);
+    if ((id.size != 4 && id.size != 5) || !ParseNumber(text.substr(2, second - 2), id.seed, 10) || list.size() != 8 ||
+        !ParseNumber(list, id.list, 16))
+        return std::nullopt;
+    return id;
+}
+
+std::uint32_t ListFingerprint(const TDic& dic)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : dic.Entries().Text()) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+}  // namespace lexigrid

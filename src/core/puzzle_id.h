@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexigrid {
+
+class TDic;
+
+// A puzzle's ID: "SIZE-SEED-LIST", e.g. "5-3141592653-6b1e0a3c". SIZE is 4
+// or 5, SEED the decimal seed (below 2^32) whose generator builds the
+// square, LIST eight hex digits that fingerprint the word list. The same ID
+// gives the same square on every platform with the same list.
+struct PuzzleId {
+    int size = 4;
+    std::uint32_t seed = 0;
+    std::uint32_t list = 0;
+    bool operator==(const PuzzleId&) const = default;
+};
+
+std::string IdText(const PuzzleId& id);
+// Empty for a text that is no ID; spaces around it are allowed.
+std::optional<PuzzleId> ParseId(std::string_view text);
+
+// FNV-1a over the list's words as the store holds them, so a plain-text
+// list and its compiled form have the same fingerprint.
+std::uint32_t ListFingerprint(const TDic& dic);
+
+}  // namespace lexigrid
+
+#include "candidate_words.h"
+#include "random_source.h"
+#include "square_search.h"
+
+namespace lexigrid {
+
+// The seed of the next puzzle, drawn from the program's generator.
+inline std::uint32_t DrawSeed(RandomSource& random) { return random.Below(0xffffffffu); }
+
+// The search of New Puzzle, run with a generator of its own seeded with
+// `seed`: so the seed alone names the square. `square` holds its rows.
+inline bool SearchSeeded(const CandidateWords& words, std::uint32_t seed, Square& square)
+{
+    SeededRandom random(seed);
+    return SearchSquare(words, random, square);
+}
+
+}  // namespace lexigrid

@@ -1,0 +1,198 @@
+#include "game_session.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "state_dump.h"
+#include "test_support.h"
+
+namespace lexigrid {
+namespace {
+
+constexpr const char* kCardSquare = "area card dart rear";
+
+class Session : public ::testing::Test {
+protected:
+    void Load(GameSession& game, const std::string& words) { game.LoadBytes(words, "General.dic", platform); }
+
+    test::RecordingPlatform platform;
+    GameSession session;
+};
+
+TEST_F(Session, TheCandidateWordsAreHeldOnceAfterEachNewPuzzle)
+{
+    const struct {
+        const char* words;
+        int size;
+        bool found;
+        std::size_t candidates;
+    } cases[] = {
+        {"area card dart rear aaaaa CARD Rear", 4, true, 4},
+        {"area card dart rear aaaaa", 5, true, 1},
+        {"abcd abcde", 4, false, 1},
+        {"", 4, false, 0},
+    };
+    for (const auto& c : cases) {
+        Load(session, c.words);
+        EXPECT_EQ(session.NewPuzzle(c.size).messages.empty(), c.found) << c.words;
+        EXPECT_EQ(session.Candidates().Count(), c.candidates) << c.words;
+        EXPECT_EQ(session.Id().has_value(), c.found) << c.words;
+        // The word list keeps no second copy, nor the room one took.
+        EXPECT_EQ(session.Dic().CollectedWords().capacity(), 0u) << c.words;
+    }
+}
+
+TEST_F(Session, AnOutcomeNamesTheCellsAndColumnsThatChanged)
+{
+    Load(session, kCardSquare);
+    const Outcome made = session.NewPuzzle(4);
+    EXPECT_FALSE(made.resized);  // four blank columns became four letters
+    EXPECT_EQ(made.letterColumns, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(made.cells.size(), 16u);
+    const Outcome key = session.Key('e', 2, 1);
+    EXPECT_FALSE(key.resized);
+    EXPECT_EQ(key.cells, (std::vector<CellAt>{{2, 1}, {1, 2}}));
+    EXPECT_EQ(key.letterColumns, std::vector<int>{2});
+    const Outcome refused = session.Key('z', 2, 1);
+    EXPECT_FALSE(refused.changed);
+    EXPECT_TRUE(refused.cells.empty());
+}
+
+// Random moves on the 4 x 4 and 5 x 5 squares of the shipped list.
+std::vector<Move> RandomMoves(std::mt19937& random, int count)
+{
+    std::vector<Move> moves;
+    const std::string keys = "abcdefghijklmnopqrstuvwxyz ";
+    for (int i = 0; i < count; ++i) {
+        const int kind = static_cast<int>(random() % 20);
+        if (kind == 0) moves.push_back({Move::Kind::Restart});
+        else if (kind == 1) moves.push_back({Move::Kind::GiveUp});
+        else
+            moves.push_back({Move::Kind::Key, keys[random() % keys.size()], static_cast<int>(random() % 5),
+                             static_cast<int>(random() % 5)});
+    }
+    return moves;
+}
+
+TEST_F(Session, UndoAndRedoLaws)
+{
+    Load(session, test::ReadFile(LEXIGRID_DIC_PATH));
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        session.Seed(round);
+        session.NewPuzzle(round % 2 ? 5 : 4);
+        std::vector<GameState> states{session.State()};
+        for (const Move& move : RandomMoves(random, 30)) {
+            if (session.Play(move).changed) states.push_back(session.State());
+        }
+        // Undo after any sequence gives each earlier state back, in turn.
+        for (std::size_t i = states.size() - 1; i > 0; --i) {
+            ASSERT_TRUE(session.Allowed().undo);
+            session.Undo();
+            ASSERT_EQ(session.State(), states[i - 1]) << round;
+        }
+        EXPECT_FALSE(session.Allowed().undo);
+        // Redo after undo gives each later one.
+        for (std::size_t i = 1; i < states.size(); ++i) {
+            session.Redo();
+            ASSERT_EQ(session.State(), states[i]) << round;
+        }
+        EXPECT_FALSE(session.Allowed().redo);
+        // A new move clears what could be redone.
+        if (states.size() > 1) {
+            session.Undo();
+            session.Restart();
+            session.Key('a', 1, 1);
+            session.GiveUp();
+            if (session.State() != states.back()) EXPECT_FALSE(session.Allowed().redo);
+        }
+    }
+}
+
+TEST_F(Session, AnIdGivesItsSquareAgainAndRefusesWhatItCannotOpen)
+{
+    Load(session, test::ReadFile(LEXIGRID_DIC_PATH));
+    session.Seed(99);
+    session.NewPuzzle(5);
+    const std::string id = session.IdText();
+    const Square square = session.State().solution;
+    session.Key('a', 1, 1);
+
+    GameSession other;
+    Load(other, test::ReadFile(LEXIGRID_DIC_PATH));
+    EXPECT_TRUE(other.OpenId(id).messages.empty());
+    EXPECT_EQ(other.State().solution, square);
+    EXPECT_EQ(other.IdText(), id);
+    EXPECT_EQ(other.ChosenSize(), 5);
+
+    const GameState before = session.State();
+    const Outcome malformed = session.OpenId("5-12-xyz");
+    EXPECT_EQ(malformed.messages, std::vector<std::string>{MalformedId("5-12-xyz")});
+    EXPECT_FALSE(malformed.changed);
+    GameSession small;
+    Load(small, kCardSquare);
+    EXPECT_EQ(small.OpenId(id).messages, std::vector<std::string>{kOtherListId});
+    EXPECT_EQ(session.State(), before);
+    EXPECT_TRUE(session.Allowed().undo);  // the history stays too
+}
+
+TEST_F(Session, ASavedGameComesBackWithItsHistory)
+{
+    Load(session, kCardSquare);
+    session.NewPuzzle(4);
+    for (const char* move : {"r@1,1", "e@2,1", "restart", "a@3,1", "undo", "undo"})
+        session.Play(*ParseMove(move));
+    session.ChooseSize(5);
+    const std::string saved = session.SaveText();
+    EXPECT_EQ(saved, "lexigrid-game 1\nsize 5\ngame " + session.IdText() + " r@1,1 e@2,1 restart a@3,1\nat 2\n");
+
+    GameSession restored;
+    Load(restored, kCardSquare);
+    ASSERT_TRUE(restored.Restore(saved));
+    EXPECT_EQ(restored.State(), session.State());
+    EXPECT_EQ(restored.ChosenSize(), 5);
+    EXPECT_EQ(restored.GameText(), session.GameText());
+    EXPECT_EQ(restored.SaveText(), saved);
+    restored.Redo();
+    restored.Redo();
+    EXPECT_EQ(test::Dump(restored.State()), "CARD|A__A|R___|DA__");
+}
+
+TEST_F(Session, ADamagedOrForeignSaveGivesAFreshGame)
+{
+    Load(session, kCardSquare);
+    session.NewPuzzle(4);
+    session.Key('r', 1, 1);
+    const std::string good = session.SaveText();
+    const std::string id = session.IdText();
+    const std::string damaged[] = {
+        "",
+        "garbage",
+        "lexigrid-game 2\nsize 4\n",
+        "lexigrid-game 1\nsize 6\n",
+        "lexigrid-game 1\nsize 4\ngame " + id + " r@1,1\n",             // no position
+        "lexigrid-game 1\nsize 4\ngame " + id + " r@1,1\nat 2\n",       // beyond the moves
+        "lexigrid-game 1\nsize 4\ngame " + id + " r@1,1 z@1,1\nat 2\n",  // a move that does nothing
+        "lexigrid-game 1\nsize 4\ngame " + id + " undo\nat 1\n",
+        "lexigrid-game 1\nsize 4\ngame 4-1-00000000 r@1,1\nat 1\n",      // another word list
+        "lexigrid-game 1\nsize 4\ngame " + id + " r@1,1\nat 1\nmore\n",
+        good.substr(0, good.size() / 2) + "\x01\xff",
+    };
+    for (const std::string& text : damaged) {
+        GameSession fresh;
+        Load(fresh, kCardSquare);
+        fresh.NewPuzzle(4);
+        EXPECT_FALSE(fresh.Restore(text)) << text;
+        EXPECT_EQ(test::Dump(fresh.State()), "....|....|....|....") << text;
+        EXPECT_TRUE(fresh.State().labelled);
+        EXPECT_EQ(fresh.Allowed(), Possible{}) << text;
+    }
+    GameSession none;
+    Load(none, kCardSquare);
+    EXPECT_TRUE(none.Restore("lexigrid-game 1\nsize 5\n"));
+    EXPECT_EQ(none.ChosenSize(), 5);
+}
+
+}  // namespace
+}  // namespace lexigrid

@@ -1,0 +1,46 @@
+#include "move_text.h"
+
+#include <gtest/gtest.h>
+
+#include "puzzle_id.h"
+
+namespace lexigrid {
+namespace {
+
+TEST(MoveText, EachMoveReadsBackAsItself)
+{
+    const char* texts[] = {"r@1,1", "R@4,3", "_@2,1", "%00@1,1", "%08@1,2", "%7f@2,2", "%c1@3,3", "a@-1,-1",
+                           "restart", "giveup", "undo", "redo", "new4", "new5"};
+    for (const char* text : texts) {
+        const auto move = ParseMove(text);
+        ASSERT_TRUE(move) << text;
+        EXPECT_EQ(MoveText(*move), text);
+    }
+    EXPECT_EQ(MoveText({Move::Kind::Key, ' ', 2, 1}), "_@2,1");
+    EXPECT_EQ(MoveText({Move::Kind::Key, '!', 2, 1}), "%21@2,1");
+}
+
+TEST(MoveText, WordsThatAreNoMove)
+{
+    for (const char* text : {"", "r", "r@", "r@1", "r@1,", "r@,1", "rr@1,1", "%1@1,1", "%zz@1,1", "1@1,1", "r@1,1x",
+                             "new6", "Undo", "r@1.5,1", "r@99999999999,1"})
+        EXPECT_FALSE(ParseMove(text)) << text;
+    EXPECT_FALSE(ParseMoves("r@1,1 nonsense"));
+    EXPECT_EQ(ParseMoves("  r@1,1   restart ")->size(), 2u);
+    EXPECT_EQ(MovesText(*ParseMoves("r@1,1  _@2,1 giveup")), "r@1,1 _@2,1 giveup");
+}
+
+TEST(PuzzleId, ReadsBackAndRefusesWhatIsNoId)
+{
+    const PuzzleId id{5, 4294967295u, 0x0a1b2c3du};
+    EXPECT_EQ(IdText(id), "5-4294967295-0a1b2c3d");
+    EXPECT_EQ(ParseId("5-4294967295-0a1b2c3d"), id);
+    EXPECT_EQ(ParseId(" #5-4294967295-0A1B2C3D\n"), id);  // from an address, in capitals
+    for (const char* text : {"", "5", "5-1", "6-1-0a1b2c3d", "3-1-0a1b2c3d", "5-4294967296-0a1b2c3d", "5--0a1b2c3d",
+                             "5-+1-0a1b2c3d", "5-1-0a1b2c3", "5-1-0a1b2c3d4", "5-1-0a1b2c3g", "45-1-0a1b2c3d", "5-1-+a1b2c3d",
+                             "5-1 -0a1b2c3d"})
+        EXPECT_FALSE(ParseId(text)) << text;
+}
+
+}  // namespace
+}  // namespace lexigrid
