@@ -1,11 +1,22 @@
 // The game's core, compiled to WebAssembly: lexigrid-core.js defines the
 // loader LexigridCore (src/web/README.md describes the calls).
 
+// What the game's state allows now.
+export interface Possible {
+  giveUp: boolean;
+  undo: boolean;
+  redo: boolean;
+}
+
 export interface Outcome {
   messages: string[];
   beeps: number;
   // What a screen reader is to say of the change; "" for nothing.
   spoken: string;
+  changed: boolean;
+  // The instructions' new last line; "" for no change.
+  summary: string;
+  possible: Possible;
   found?: boolean;
 }
 
@@ -14,6 +25,8 @@ export interface Texts {
   makeButton: string;
   showButton: string;
   restartButton: string;
+  undoButton: string;
+  redoButton: string;
   wordSize: string;
   wordSizeItems: string[];
   statsLabels: string[];
@@ -34,6 +47,19 @@ export interface Game {
   key(code: number, col: number, row: number): Outcome;
   restart(): Outcome;
   giveUp(): Outcome;
+  undo(): Outcome;
+  redo(): Outcome;
+  openId(id: string): Outcome;
+  play(move: string): Outcome | null;
+  possible(): Possible;
+  // All that the page shows, as after New Puzzle: for a restored game.
+  everything(): Outcome;
+  id(): string;
+  gameText(): string;
+  chooseSize(size: number): void;
+  chosenSize(): number;
+  saveText(): string;
+  restore(text: string): boolean;
   wordSize(): number;
   lettergrid(): Rows;
   statsGrid(): Rows;

@@ -1,9 +1,11 @@
 import { Announcer } from "./announcer.js";
 import { beep } from "./beep.js";
 import { loadCore, type Game, type Outcome } from "./core.js";
+import { HistoryControls } from "./history_controls.js";
 import { Lettergrid } from "./lettergrid.js";
 import { paragraphs, replaceLastLine } from "./memo.js";
 import { Messages } from "./messages.js";
+import * as saved from "./saved_game.js";
 import { StatsGrid } from "./stats_grid.js";
 
 const kListName = "General.dic";
@@ -56,10 +58,16 @@ async function start(): Promise<void> {
 
   const messages = new Messages(byId<HTMLDialogElement>("message"), texts.title);
   const announcer = new Announcer(byId("announcer"));
-  // What a call of the game gave: the grids shown anew, the change said,
-  // then its beeps and messages.
+  // What a call of the game gave: the grids shown anew, the summary, the
+  // controls it allows, the change said, then its beeps and messages; the
+  // game is kept after each change.
   const tell = (outcome: Outcome) => {
     show(game);
+    if (outcome.summary !== "") memo.value = replaceLastLine(memo.value, outcome.summary);
+    showBtn.disabled = !outcome.possible.giveUp;
+    historyControls.show(outcome.possible);
+    sizes[game.chosenSize() === 4 ? 0 : 1].checked = true;
+    if (outcome.changed) saved.save(game);
     announcer.say(outcome.spoken);
     for (let i = 0; i < outcome.beeps; ++i) beep();
     messages.show(outcome.messages);
@@ -74,23 +82,37 @@ async function start(): Promise<void> {
     statsGrid.show(game.statsGrid());
   };
 
-  makeBtn.addEventListener("click", () => {
-    const outcome = game.newPuzzle(sizes[0].checked ? 4 : 5);
-    showBtn.disabled = !outcome.found;
-    if (outcome.found) memo.value = replaceLastLine(memo.value, game.summaryLine());
-    tell(outcome);
-  });
+  makeBtn.addEventListener("click", () => tell(game.newPuzzle(sizes[0].checked ? 4 : 5)));
   restartBtn.addEventListener("click", () => tell(game.restart()));
   showBtn.addEventListener("click", () => tell(game.giveUp()));
+  const historyControls = new HistoryControls(
+    showBtn,
+    { undo: texts.undoButton, redo: texts.redoButton },
+    () => tell(game.undo()),
+    () => tell(game.redo()),
+  );
+  for (const radio of sizes)
+    radio.addEventListener("change", () => {
+      game.chooseSize(sizes[0].checked ? 4 : 5);
+      saved.save(game);
+    });
+  // A puzzle's link opens its puzzle, at start and while the page is open.
+  const openAsked = () => {
+    const id = saved.askedId(game);
+    if (id !== undefined) tell(game.openId(id));
+  };
+  window.addEventListener("hashchange", openAsked);
 
   const bytes = await list;
   const failure = bytes ? game.loadList(new Uint8Array(bytes), kListName) : game.missingList(kListName);
   if (failure === "") game.seedFromClock();
   show(game);
+  if (failure === "" && saved.restore(game)) tell(game.everything());
   byId("form").setAttribute("aria-busy", "false");
   document.documentElement.dataset.ready = "true"; // shown from here on, so focusable
   lettergrid.focus();
   if (failure !== "") messages.show([failure]);
+  else openAsked();
 }
 
 start();
