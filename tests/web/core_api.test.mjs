@@ -1,6 +1,5 @@
-// The core's JavaScript binding, played as the native core is in
-// tests/core/puzzle_test.cpp, and its squares checked against the native
-// word list tool's.
+// The core's JavaScript binding, played on the native tests' table of plays,
+// and its squares and IDs checked against the native word list tool's.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -9,8 +8,6 @@ import { join } from "node:path";
 import { dump, dumpTable, loadCore, repo, site } from "./core_module.mjs";
 
 const core = await loadCore();
-const kSolvedBuilt = "Solved, congratulations!";
-const kSolvedOther = "Solved, your solution is valid, but not the one I found\rCongratulations!";
 const kCardSquare = "area card dart rear";
 
 function gameWith(words, { size = 4, seed = 1 } = {}) {
@@ -20,127 +17,87 @@ function gameWith(words, { size = 4, seed = 1 } = {}) {
   return { game, outcome: game.newPuzzle(size) };
 }
 
-// Steps such as "r@1,1 _@2,1 restart giveup": a key at (column, row), "_" a
-// space. The messages and beeps of them all, and what the last one said.
-function run(game, steps) {
-  const said = { messages: [], beeps: 0 };
-  for (const step of steps.split(" ").filter(Boolean)) {
-    const [col, row] = step.slice(2).split(",").map(Number);
-    const outcome =
-      step === "restart" ? game.restart() : step === "giveup" ? game.giveUp() : game.key(step[0] === "_" ? 32 : step.charCodeAt(0), col, row);
-    said.messages.push(...outcome.messages);
-    said.beeps += outcome.beeps;
-    said.spoken = outcome.spoken;
+// tests/play_cases.txt, the table of plays the native tests run too; its
+// format is described at its top.
+function readPlayCases() {
+  const cases = [];
+  for (const line of readFileSync(join(repo, "tests/play_cases.txt"), "utf8").split("\n")) {
+    if (line === "" || line.startsWith("#")) continue;
+    const space = line.indexOf(" ");
+    const key = space < 0 ? line : line.slice(0, space);
+    const value = space < 0 ? "" : line.slice(space + 1).replaceAll("\\r", "\r");
+    if (key === "case") cases.push({ name: value, fields: new Map() });
+    else if (cases.length) cases.at(-1).fields.set(key, [...(cases.at(-1).fields.get(key) ?? []), value]);
   }
-  return said;
+  return cases;
 }
 
-test("New Puzzle shows the first row and column and the letters", () => {
-  const { game, outcome } = gameWith(kCardSquare);
-  assert.deepEqual(outcome, {
-    messages: [],
-    beeps: 0,
-    found: true,
-    spoken: "New puzzle, 4 by 4. Given word C A R D. Letters to place: A 3, E 2, R 3, T 1.",
-  });
-  assert.deepEqual(game.solution(), ["card", "area", "rear", "dart"]);
-  assert.equal(dump(game.lettergrid()), "CARD|A___|R___|D___");
-  assert.equal(dumpTable(game.statsGrid()), "A3/0 E2/0 R3/0 T1/0");
-  assert.deepEqual(game.statsGrid().map((row) => row[0]), ["Letters -->", "Number to use:", "Used:"]);
-  assert.equal(game.summaryLine(), "3 As, 2 Es, 3 Rs, 1 T,");
-  assert.equal(game.wordSize(), 4);
-});
-
-test("keys on the card square", async (t) => {
-  const cases = [
-    ["refused keys", "1@1,1 z@1,1 !@2,2 a@0,1 a@1,0 _@0,0 \xC1@1,1 \xE1@1,1", "CARD|A___|R___|D___", "A3/0 E2/0 R3/0 T1/0", 0, []],
-    ["diagonal letter, either case", "r@1,1 T@3,3", "CARD|AR__|R___|D__T", "A3/0 E2/0 R3/1 T1/1", 0, []],
-    ["off the diagonal, mirrored", "E@2,1", "CARD|A_E_|RE__|D___", "A3/0 E2/2 R3/0 T1/0", 0, []],
-    ["shown letter empties, then writes again", "a@3,1 a@3,1", "CARD|A___|R___|D___", "A3/0 E2/0 R3/0 T1/0", 0, []],
-    ["shown letter thrice", "a@3,1 a@3,1 a@3,1", "CARD|A__A|R___|DA__", "A3/2 E2/0 R3/0 T1/0", 0, []],
-    ["replace a letter", "a@3,1 e@3,1", "CARD|A__E|R___|DE__", "A3/0 E2/2 R3/0 T1/0", 0, []],
-    ["space empties a letter, then beeps", "a@3,1 _@1,3 _@1,3 _@2,2", "CARD|A___|R___|D___", "A3/0 E2/0 R3/0 T1/0", 2, []],
-    ["more than asked for", "t@1,1 t@2,2 t@3,3 t@2,1", "CARD|ATT_|RTT_|D__T", "A3/0 E2/0 R3/0 T1/5", 0, []],
-    ["the built square", "r@1,1 e@2,1 a@3,1 a@2,2 r@3,2 t@3,3", "CARD|AREA|REAR|DART", "A3/3 E2/2 R3/3 T1/1", 0, [kSolvedBuilt]],
-    ["counts agree, column 1 is no word", "a@1,1 e@2,1 r@3,1 r@2,2 a@3,2 t@3,3", "CARD|AAER|RERA|DRAT", "A3/3 E2/2 R3/3 T1/1", 0, []],
-    ["solved, then edited and solved again", "r@1,1 e@2,1 a@3,1 a@2,2 r@3,2 t@3,3 t@3,3 t@3,3", "CARD|AREA|REAR|DART", "A3/3 E2/2 R3/3 T1/1", 0, [kSolvedBuilt, kSolvedBuilt]],
-    ["restart", "r@1,1 e@2,1 restart", "CARD|A___|R___|D___", "A3/0 E2/0 R3/0 T1/0", 0, []],
-    ["restart keeps every letter accepted", "a@1,1 a@1,1 a@1,1 restart a@2,2", "CARD|A___|R_A_|D___", "A3/1 E2/0 R3/0 T1/0", 0, []],
-    ["give up", "r@1,1 giveup", "CARD|AREA|REAR|DART", "A3/0 E2/0 R3/1 T1/0", 0, []],
-    ["give up, then the tally of t runs out", "giveup _@3,3 t@3,3 restart t@3,3", "CARD|A___|R___|D___", "A3/0 E2/0 R3/0 T1/0", 0, []],
-  ];
-  for (const [name, steps, grid, table, beeps, messages] of cases) {
+const possibles = (p) => ["giveUp", "undo", "redo"].filter((name) => p[name]).map((name) => name.toLowerCase()).join(" ");
+test("the shared table of plays", async (t) => {
+  for (const { name, fields } of readPlayCases()) {
     await t.test(name, () => {
-      const { game } = gameWith(kCardSquare);
-      const { spoken, ...said } = run(game, steps);
-      assert.equal(dump(game.lettergrid()), grid);
-      assert.equal(dumpTable(game.statsGrid()), table);
-      assert.deepEqual(said, { messages, beeps });
+      const one = (key, otherwise) => fields.get(key)?.[0] ?? otherwise;
+      const game = new core.Game();
+      if (fields.has("words")) assert.equal(game.loadList(new TextEncoder().encode(one("words")), "General.dic"), "");
+      game.seed(Number(one("seed", "1")));
+      const messages = [];
+      const said = [];
+      let beeps = 0;
+      let last;
+      for (const move of one("play", "").split(" ").filter(Boolean)) {
+        last = game.play(move);
+        assert.notEqual(last, null, move);
+        messages.push(...last.messages);
+        beeps += last.beeps;
+        said.push(last.spoken);
+      }
+      if (fields.has("grid")) assert.equal(dump(game.lettergrid()), one("grid"));
+      if (fields.has("table")) assert.equal(dumpTable(game.statsGrid()), one("table"));
+      if (fields.has("summary")) assert.equal(last.summary, one("summary"));
+      if (fields.has("solution")) assert.equal(game.solution().join(" "), one("solution"));
+      if (fields.has("game")) assert.equal(game.gameText(), one("game"));
+      if (fields.has("possible")) assert.equal(possibles(last.possible), one("possible"));
+      assert.equal(beeps, Number(one("beeps", "0")));
+      assert.deepEqual(messages, fields.get("message") ?? []);
+      if (fields.has("said")) assert.deepEqual(said, fields.get("said"));
     });
   }
 });
 
-test("a different valid square gets the second message, with its lone carriage return", () => {
-  const words = "aaaa abdd adcd addb acdd adbd";
-  let found;
-  for (let seed = 1; seed < 500 && !found; ++seed) {
-    const { game } = gameWith(words, { seed });
-    if (game.solution().join(" ") === "aaaa abdd adcd addb") found = game;
-  }
-  assert.ok(found);
-  assert.deepEqual(run(found, "c@1,1 d@2,1 d@3,1 b@2,2 d@3,2 b@3,3").messages, [kSolvedOther]);
-  assert.equal(dump(found.lettergrid()), "AAAA|ACDD|ADBD|ADDB");
-});
-
-test("what each call says, in the window's words", () => {
-  const { game } = gameWith(kCardSquare);
-  const cases = [
-    ["E@2,1", "E, row 2 column 3 and row 3 column 2; E 2 of 2"],
-    ["a@2,1", "A, row 2 column 3 and row 3 column 2; A 2 of 3; E 0 of 2"],
-    ["_@2,1", "empty, row 2 column 3 and row 3 column 2; A 0 of 3"],
-    ["_@2,1", ""],
-    ["z@1,1", ""],
-    ["restart", "Restarted, given word C A R D, 9 cells empty."],
-    ["giveup", "The square: card, area, rear, dart."],
-  ];
-  for (const [step, spoken] of cases) assert.equal(run(game, step).spoken, spoken, step);
+test("the letters table's labels and what the binding adds", () => {
+  const game = new core.Game();
+  assert.equal(game.loadList(new TextEncoder().encode(kCardSquare), "General.dic"), "");
+  game.seed(1);
+  const outcome = game.newPuzzle(4);
+  assert.equal(outcome.found, true);
+  assert.deepEqual(game.statsGrid().map((row) => row[0]), ["Letters -->", "Number to use:", "Used:"]);
+  assert.equal(game.wordSize(), 4);
+  assert.equal(game.play("nonsense"), null);
   assert.equal(core.spokenCell(2, 1, "E"), "row 2, column 3, E");
   assert.equal(core.spokenCell(2, 1, " "), "row 2, column 3, empty");
+});
+
+test("a saved game comes back whole; a damaged one gives a fresh game", () => {
+  const made = gameWith(kCardSquare).game;
+  for (const move of ["r@1,1", "e@2,1", "undo"]) made.play(move);
+  const text = made.saveText();
+  const back = new core.Game();
+  back.loadList(new TextEncoder().encode(kCardSquare), "General.dic");
+  assert.equal(back.restore(text), true);
+  assert.equal(dump(back.lettergrid()), "CARD|AR__|R___|D___");
+  assert.deepEqual(back.possible(), { giveUp: true, undo: true, redo: true });
+  assert.equal(back.restore(text.replace("r@1,1", "r@1,x")), false);
+  assert.equal(dump(back.lettergrid()), "....|....|....|....");
 });
 
 test("a code beyond a byte is no character of the game's", () => {
   const { game } = gameWith(kCardSquare);
   // U+0161 and U+0141 end in the bytes of "a" and "A".
-  for (const code of [0x161, 0x141, 0x120, -1]) assert.deepEqual(game.key(code, 1, 1), { messages: [], beeps: 0, spoken: "" });
+  for (const code of [0x161, 0x141, 0x120, -1]) {
+    const { messages, beeps, spoken, changed } = game.key(code, 1, 1);
+    assert.deepEqual({ messages, beeps, spoken, changed }, { messages: [], beeps: 0, spoken: "", changed: false });
+  }
   assert.equal(dump(game.lettergrid()), "CARD|A___|R___|D___");
-});
-
-test("no square: the message, a blank grid, the last letters table", () => {
-  const { game } = gameWith(kCardSquare);
-  assert.equal(game.loadList(new TextEncoder().encode("abcd"), "General.dic"), "");
-  assert.deepEqual(game.newPuzzle(4), { messages: ["No square found, try again"], beeps: 0, found: false, spoken: "" });
-  assert.equal(dump(game.lettergrid()), "____|____|____|____");
-  assert.equal(dumpTable(game.statsGrid()), "A3/0 E2/0 R3/0 T1/0");
-});
-
-test("switching from five letters to four", () => {
-  const { game } = gameWith("aaaaa aaaa", { size: 5 });
-  assert.equal(dump(game.lettergrid()), "AAAAA|A____|A____|A____|A____");
-  game.newPuzzle(4);
-  assert.equal(dump(game.lettergrid()), "AAAA|A___|A___|A___");
-  assert.equal(dumpTable(game.statsGrid()), "A9/0");
-});
-
-test("before the first New Puzzle only a space beeps", () => {
-  const game = new core.Game();
-  game.missingList("General.dic");
-  let beeps = 0;
-  for (let code = 0; code < 256; ++code) if (code !== 32) beeps += game.key(code, 1, 1).beeps;
-  assert.equal(beeps, 1); // NUL folds to a space
-  assert.equal(game.key(32, 2, 3).beeps, 1);
-  game.restart();
-  assert.equal(dump(game.lettergrid()), "....|.___|.___|.___");
-  assert.equal(dumpTable(game.statsGrid()), "/0 /0 /0 /0");
 });
 
 test("the word list: both forms from bytes, a missing one, and memory running out", () => {
@@ -175,8 +132,24 @@ test("one seed gives the native tool's squares", () => {
     const squares = [];
     for (let i = 0; i < count; ++i) {
       assert.equal(game.newPuzzle(size).found, true);
-      squares.push(game.solution().join(" "));
+      squares.push(game.solution().join(" ") + " " + game.id());
     }
     assert.equal(squares.join("\n") + "\n", native, `seed ${seed}, size ${size}`);
+    // Each ID the tool printed opens its square here.
+    for (const line of native.trim().split("\n")) {
+      const id = line.split(" ").at(-1);
+      const other = new core.Game();
+      other.loadList(readFileSync(list), "General.dic");
+      assert.equal(other.openId(id).found, true);
+      assert.equal(other.solution().join(" ") + " " + other.id(), line);
+    }
   }
+});
+
+test("an ID that is malformed, or of another word list, changes nothing", () => {
+  const { game } = gameWith(kCardSquare);
+  game.play("r@1,1");
+  assert.deepEqual(game.openId("4-1-xyz").messages, ['"4-1-xyz" is not a puzzle ID. An ID looks like 4-1234567-0a1b2c3d.']);
+  assert.deepEqual(game.openId("4-1-00000000").messages, ["That puzzle ID was made with another word list."]);
+  assert.equal(dump(game.lettergrid()), "CARD|AR__|R___|D___");
 });
