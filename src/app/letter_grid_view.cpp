@@ -57,6 +57,13 @@ char LetterGridView::KeyByte(QChar c)
 
 void LetterGridView::keyPressEvent(QKeyEvent* event)
 {
+    // Backspace and Delete empty the cell as a space does, whatever text
+    // the platform gives them.
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+        event->accept();
+        emit KeyTyped(event->key() == Qt::Key_Backspace ? '\b' : '\x7f');
+        return;
+    }
     const QString text = event->text();
     if (text.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         StringGridView::keyPressEvent(event);

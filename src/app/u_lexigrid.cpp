@@ -261,22 +261,27 @@ void TForm1::BuildMenus()
         return action;
     };
     QMenu* game = MenuBar->addMenu(QString::fromLatin1(kGameMenu));
-    add(game, kMakeBtnCaption, &TForm1::MakeBtnClick, {QKeySequence::New});
+    add(game, kMakeBtnCaption, &TForm1::MakeBtnClick, QKeySequence::keyBindings(QKeySequence::New));
     add(game, kRestartBtnCaption, &TForm1::RestartBtnClick);
     QAction* giveUp = add(game, kShowBtnCaption, &TForm1::ShowBtnClick);
     connect(game, &QMenu::aboutToShow, giveUp, [this, giveUp] { giveUp->setEnabled(ShowBtn->isEnabled()); });
     game->addSeparator();
-    add(game, kCopyIdCaption, &TForm1::CopyIdClick, {QKeySequence::Copy});
-    add(game, kOpenIdCaption, &TForm1::OpenIdClick, {QKeySequence::Open});
+    add(game, kCopyIdCaption, &TForm1::CopyIdClick);
+    add(game, kOpenIdCaption, &TForm1::OpenIdClick, QKeySequence::keyBindings(QKeySequence::Open));
     game->addSeparator();
     QAction* quit = game->addAction(QString::fromLatin1(kQuitCaption), this, &QWidget::close);
-    quit->setShortcuts({QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q))) quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    quit->setShortcuts(quitKeys);
 
     QMenu* edit = MenuBar->addMenu(QString::fromLatin1(kEditMenu));
-    UndoAction = add(edit, kUndoCaption, &TForm1::UndoClick, {QKeySequence::Undo});
-    RedoAction = add(edit, kRedoCaption, &TForm1::RedoClick,
-                     {QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                      QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    UndoAction = add(edit, kUndoCaption, &TForm1::UndoClick, QKeySequence::keyBindings(QKeySequence::Undo));
+    // The platform's Redo keys, and both common ones wherever they are not
+    // among them: a key held twice by one action would trigger nothing.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(key)) redoKeys << key;
+    RedoAction = add(edit, kRedoCaption, &TForm1::RedoClick, redoKeys);
     UndoAction->setEnabled(false);
     RedoAction->setEnabled(false);
     // Shortcuts work while the window is active; the memo keeps its own

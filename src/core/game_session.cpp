@@ -186,7 +186,8 @@ Outcome GameSession::Everything() const
 {
     Outcome outcome;
     outcome.changed = outcome.resized = true;
-    if (state_.hasSquare) outcome.summary = SummaryLine(state_.tally);
+    // The summary as New Puzzle wrote it, before play changed the tally.
+    if (state_.hasSquare) outcome.summary = SummaryLine(CountLetters(state_.solution));
     outcome.possible = Allowed();
     return outcome;
 }

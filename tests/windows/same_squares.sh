@@ -1,6 +1,7 @@
 #!/bin/sh
 # One seed, one square: the tool built for this machine and the Windows
-# tool under wine print the same squares for the same seeds.
+# tool under wine print the same squares, and the same puzzle IDs, for the
+# same seeds; and an ID made here opens the same square under wine.
 #   same_squares.sh HOST_TOOL WINE_RUN WINDOWS_TOOL WORD_LIST
 set -eu
 host=$1 wine=$2 windows=$3 words=$4
@@ -17,4 +18,9 @@ for args in "--size 4 --seed 1" "--size 5 --seed 1" "--size 5 --seed 18446744073
     exit 1
   fi
 done
-echo "the same squares under wine"
+for id in $("$host" square --count 5 --size 5 --seed 7 "$words" | awk '{ print $NF }'); do
+  expected=$("$host" square --id "$id" "$words")
+  got=$("$wine" "$windows" square --id "$id" "$words" | tr -d '\r')
+  [ "$got" = "$expected" ] || { echo "the ID $id opens $got under wine, $expected here"; exit 1; }
+done
+echo "the same squares and IDs under wine"

@@ -1,0 +1,40 @@
+#!/bin/sh
+# The real program keeps its game: killed mid-game, started again, it shows
+# the same grid, so that the last letter solves the square.
+set -eu
+program=$1
+. "$(dirname "$0")/xvfb_session.sh"
+dir="" pid=""
+trap 'kill $pid 2>/dev/null || true; rm -rf "$dir"' EXIT
+start_beside_words "$program" "area card dart rear"
+click() {  # x y inside the main window's client area
+  xdotool mousemove --window "$window" "$1" $(($2 + top)) click 1
+  sleep 0.15
+}
+cell() {  # column row: the centre of a letter cell (48 pixels and a 1-pixel frame)
+  click $((24 + 1 + 48 * $1 + 24)) $((32 + 1 + 48 * $2 + 24))
+}
+type_letters() {  # "col row letter" ...
+  for move in "$@"; do
+    set -- $move
+    cell "$1" "$2"
+    xdotool key "$3"
+    sleep 0.15
+  done
+}
+
+click 116 372          # New Puzzle
+type_letters "1 1 r" "2 1 e" "3 1 a" "2 2 a" "3 2 r"
+state=$XDG_DATA_HOME/lexigrid/game.txt
+grep -q ' r@1,1 e@2,1 a@3,1 a@2,2 r@3,2$' "$state" || { echo "the game was not kept:"; cat "$state"; exit 1; }
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+
+(cd / && exec "$dir/lexigrid") &
+pid=$!
+wait_for 1
+window=$(find_windows | head -n 1)
+sleep 0.5
+type_letters "3 3 t"
+wait_for 2
+echo "the game came back: the last letter solved it"
