@@ -3,13 +3,15 @@
 # the last damage of the first frame, under one Xvfb and one session bus, in
 # paired rounds whose order alternates. Prints each round, the medians and the
 # median of the per-pair ratios.
-#   bench/startup.sh [BUILD_DIR] [ROUNDS]    (defaults: build 12)
+#   bench/startup.sh [BUILD_DIR] [ROUNDS] [SAVED_GAME]    (defaults: build 12)
+# With SAVED_GAME, a state file, the game starts each time from that kept game.
 set -eu
 build=${1:-build}
 rounds=${2:-12}
+saved=${3:-}
 if [ -z "${LEXIGRID_IN_XVFB:-}" ]; then
   export LEXIGRID_IN_XVFB=1
-  exec sh "$(dirname "$0")/../tests/e2e/own_x_server.sh" dbus-run-session -- sh "$0" "$build" "$rounds"
+  exec sh "$(dirname "$0")/../tests/e2e/own_x_server.sh" dbus-run-session -- sh "$0" "$build" "$rounds" "$saved"
 fi
 
 export QT_QPA_PLATFORM=xcb
@@ -20,7 +22,10 @@ trap 'rm -rf "$XDG_RUNTIME_DIR" "$results"' EXIT
 
 game=$build/lexigrid  # with the shipped word list beside it
 bare=$build/bench/bare_window
-frame() { "$build/bench/first_frame" "$1" | cut -d ' ' -f 2; }
+frame() {
+  if [ -n "$saved" ]; then mkdir -p "$XDG_DATA_HOME/lexigrid" && cp "$saved" "$XDG_DATA_HOME/lexigrid/game.txt"; fi
+  "$build/bench/first_frame" "$1" | cut -d ' ' -f 2
+}
 
 # Once each first, so that no round pays for a cold file cache.
 frame "$game" >/dev/null

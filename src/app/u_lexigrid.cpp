@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -124,7 +125,10 @@ TForm1::TForm1(DesktopPlatform& platform, RandomSource& random, QString programP
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    if (savePending_) Save();
+}
 
 QString TForm1::DicFileName(const QString& programPath)
 {
@@ -218,7 +222,7 @@ void TForm1::BuildControls()
     connect(group, &QButtonGroup::buttonToggled, this, [this, group] {
         KeepTabStopOnChecked(*group);
         session_.ChooseSize(WordSize4->isChecked() ? 4 : 5);
-        Save();
+        SaveSoon();
     });
 
     ShowBtn = makeButton(kShowBtnCaption, 440);
@@ -353,7 +357,7 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
     ShowBtn->setEnabled(outcome.possible.giveUp);
     UndoAction->setEnabled(outcome.possible.undo);
     RedoAction->setEnabled(outcome.possible.redo);
-    if (outcome.changed) Save();
+    if (outcome.changed) SaveSoon();
     // What changed is said before a message takes the screen reader's attention.
     if (!outcome.spoken.empty()) Announce(outcome.spoken);
     for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();
@@ -365,8 +369,18 @@ QString TForm1::StandardStateFile()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/game.txt");
 }
 
-void TForm1::Save() const
+void TForm1::SaveSoon()
 {
+    // Once the move is shown, and once for the moves of one event's turn.
+    if (std::exchange(savePending_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        if (savePending_) Save();
+    });
+}
+
+void TForm1::Save()
+{
+    savePending_ = false;
     if (stateFile_.isEmpty()) return;
     // Written whole or not at all: QSaveFile writes a temporary file beside
     // it and renames it over the old one. A folder that cannot be written

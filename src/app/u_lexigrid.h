@@ -105,7 +105,10 @@ private:
     // New Puzzle does. Then the game is saved.
     void Show(const Outcome& outcome, bool newPuzzle = false);
     void ShowTexts();
-    void Save() const;
+    // The game written to the state file as soon as the event loop is free,
+    // and at the latest when the window goes.
+    void SaveSoon();
+    void Save();
     void Restore();
     // Runs a handler; an error that escapes it goes to the error box.
     template <class Handler>
@@ -120,6 +123,7 @@ private:
     CellGrid statsGridTexts_{5, 3};
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
+    bool savePending_ = false;
     bool applyingColours_ = false;
     bool centredOnce_ = false;  // centred at least once, for `centredFor_`
     bool centred_ = false;      // centred with the frame's real size
