@@ -60,10 +60,6 @@ inline std::string DictionaryNotFound(const std::string& fileName)
     return "Dictionary file " + fileName + " not found";
 }
 
-}  // namespace lexigrid
-
-namespace lexigrid {
-
 // The menus and controls that the window and the page add to the game.
 inline constexpr const char* kGameMenu = "&Game";
 inline constexpr const char* kEditMenu = "&Edit";

@@ -7,13 +7,6 @@ program=$1
 dir="" pid=""
 trap 'kill $pid 2>/dev/null || true; rm -rf "$dir"' EXIT
 start_beside_words "$program" "area card dart rear"
-click() {  # x y inside the main window's client area
-  xdotool mousemove --window "$window" "$1" $(($2 + top)) click 1
-  sleep 0.15
-}
-cell() {  # column row: the centre of a letter cell (48 pixels and a 1-pixel frame)
-  click $((24 + 1 + 48 * $1 + 24)) $((32 + 1 + 48 * $2 + 24))
-}
 type_letters() {  # "col row letter" ...
   for move in "$@"; do
     set -- $move

@@ -39,3 +39,13 @@ start_beside_words() {
   sleep 0.5
   top=$(client_top "$window")
 }
+
+# Clicks at x y inside the main window's client area; a letter cell's
+# centre by column and row (cells of 48 pixels and a 1-pixel frame).
+click() {
+  xdotool mousemove --window "$window" "$1" $(($2 + top)) click 1
+  sleep 0.15
+}
+cell() {
+  click $((24 + 1 + 48 * $1 + 24)) $((32 + 1 + 48 * $2 + 24))
+}

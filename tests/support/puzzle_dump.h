@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cell_grid.h"
-#include "letter_tally.h"
 
 namespace lexigrid::test {
 
@@ -29,18 +28,6 @@ inline std::string DumpTable(const CellGrid& table)
     for (int c = 1; c < table.ColCount(); ++c) {
         if (c > 1) out += ' ';
         out += table.Cell(c, 0) + table.Cell(c, 1) + "/" + table.Cell(c, 2);
-    }
-    return out;
-}
-
-// The counts above 0: "a3 e2 r3 t1".
-inline std::string DumpTally(const LetterTally& tally)
-{
-    std::string out;
-    for (int i = 0; i < 26; ++i) {
-        if (tally[static_cast<std::size_t>(i)] == 0) continue;
-        if (!out.empty()) out += ' ';
-        out += static_cast<char>('a' + i) + std::to_string(tally[static_cast<std::size_t>(i)]);
     }
     return out;
 }
