@@ -24,7 +24,9 @@ echo "list: $list; $searches searches a size, seed $seed"
 for size in 4 5; do
   "$tool" count --size "$size" "$list" >"$work/count"
   set +e
-  "$tool" square --size "$size" --count "$searches" --seed "$seed" "$list" >"$work/squares"
+  # Each square's rows, without the puzzle ID that ends its line.
+  "$tool" square --size "$size" --count "$searches" --seed "$seed" "$list" |
+    sed 's/ [0-9]*-[0-9]*-[0-9a-f]*$//' >"$work/squares"
   set -e
   awk -v size="$size" '
     FILENAME == ARGV[1] { count[$1] = $2; next }

@@ -11,10 +11,16 @@
 // Redo; any other byte is a typed character with the current cell at column
 // (cell & 7) - 1, row ((cell >> 3) & 7) - 1, where -1 stands for no current
 // cell.
+//
+// An input that begins "lexigrid-game" is a saved game instead, written in
+// the game's move notation (the corpus holds some), restored on the list of
+// the one square card, area, rear, dart: damaged or not, it must restore or
+// give a fresh game, and a restored one must save as it was read back.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game_session.h"
@@ -140,8 +146,28 @@ private:
 
 }  // namespace
 
+void RestoreSaved(std::string_view text)
+{
+    QuietPlatform platform;
+    lexigrid::GameSession session;
+    session.LoadBytes("area card dart rear", "General.dic", platform);
+    if (!session.Restore(text)) {
+        Require(session.State() == lexigrid::GameState{.labelled = true}, "a refused save left a game behind");
+        return;
+    }
+    CheckState(session.State());
+    lexigrid::GameSession again;
+    again.LoadBytes("area card dart rear", "General.dic", platform);
+    Require(again.Restore(session.SaveText()) && again.State() == session.State(), "a restored game saves otherwise");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (text.starts_with("lexigrid-game")) {
+        RestoreSaved(text);
+        return 0;
+    }
     if (size < 3) return 0;
     const std::uint8_t start = data[0];
     const std::uint8_t seed = data[1];
