@@ -1,6 +1,7 @@
 #!/bin/sh
 # The real program keeps its game: killed mid-game, started again, it shows
-# the same grid, so that the last letter solves the square.
+# the same grid, so that the last letter solves the square. Started with
+# --puzzle and an ID of another word list, it says so over the kept game.
 set -eu
 program=$1
 . "$(dirname "$0")/xvfb_session.sh"
@@ -31,3 +32,11 @@ sleep 0.5
 type_letters "3 3 t"
 wait_for 2
 echo "the game came back: the last letter solved it"
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+
+(cd / && exec "$dir/lexigrid" --puzzle 4-1-00000000) &
+pid=$!
+wait_for 2
+grep -q ' t@3,3$' "$state" || { echo "the kept game was lost:"; cat "$state"; exit 1; }
+echo "an ID of another list is refused, the kept game stays"
