@@ -7,7 +7,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { devices, gridDump, launch, openPage, refusals, serveEditedPage, servePage } from "./browser.mjs";
+import { axeViolations, devices, gridDump, launch, openPage, refusals, serveEditedPage, servePage } from "./browser.mjs";
 
 const kCardSquare = "area card dart rear";
 const shots = process.env.LEXIGRID_SHOTS;
@@ -86,6 +86,7 @@ describe("every screen", () => {
         await press("#make-btn");
         assert.equal(await page.locator(".cell").count(), 25);
         assert.deepEqual(await faults(page, touch), []);
+        assert.deepEqual(await axeViolations(page), []);
         if (shots) await page.screenshot({ path: join(shots, `${name}.png`) });
         // After a letter too, and on the page turned (a phone) or at 4 x 4.
         await press("#word-size label:first-of-type");
@@ -94,6 +95,14 @@ describe("every screen", () => {
       }, textSize));
   }
 });
+
+test("a message on a tablet: its OK a target of 44 px, the message on the screen", () =>
+  withPage(touchScreen(820, 1180), null, async (page) => {
+    const ok = await page.locator("dialog[open] button").boundingBox();
+    assert.ok(ok.width >= 44 && ok.height >= 44, `${ok.width}x${ok.height}`);
+    const message = await page.locator("dialog[open]").boundingBox();
+    assert.ok(message.x >= 0 && message.x + message.width <= 820 && message.y >= 0 && message.y + message.height <= 1180);
+  }));
 
 describe("playing by the on-screen letters and the keys", () => {
   test("the focus stays on a letter key after its letter, and Tab goes on from there", () =>
@@ -147,13 +156,14 @@ describe("playing by the on-screen letters and the keys", () => {
 describe("while the core loads, and when it cannot", () => {
   const failures = [
     ["the core's WebAssembly missing", (folder) => rmSync(join(folder, "lexigrid-core.wasm"))],
+    ["the connection lost while the WebAssembly comes", () => {}, (route) => route.abort("connectionreset")],
     ["the core's WebAssembly cut short", (folder) => {
       const wasm = join(folder, "lexigrid-core.wasm");
       writeFileSync(wasm, readFileSync(wasm).subarray(0, 40000));
     }],
     ["the core's JavaScript missing", (folder) => rmSync(join(folder, "lexigrid-core.js"))],
   ];
-  for (const [what, edit] of failures)
+  for (const [what, edit, wasmRoute] of failures)
     test(`${what}: a message in plain HTML`, async () => {
       const served = await serveEditedPage((folder) => {
         edit(folder);
@@ -162,6 +172,7 @@ describe("while the core loads, and when it cannot", () => {
       const context = await browser.newContext(devices.phone);
       const page = await context.newPage();
       try {
+        if (wasmRoute) await page.route("**/lexigrid-core.wasm", wasmRoute);
         await page.goto(served.url);
         await page.locator("#failure").waitFor({ state: "visible" });
         assert.match(await page.locator("#failure").innerText(), /Lexigrid could not start/);
