@@ -37,4 +37,7 @@ files=$(cd "$out" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C so
 version=$(cd "$out" && cat $files | sha256sum | cut -c1-16)
 list=$(printf '"./"'; for f in $files; do printf ',"%s"' "$f"; done)
 sed -i -e "s|\"@VERSION@\"|\"$version\"|" -e "s|\\[\"@FILES@\"\\]|[$list]|" "$out/sw.js"
+# Compressed once here, not at every answer: the server sends FILE.gz to a
+# browser that takes gzip (images are compressed already).
+find "$out" -type f ! -name '*.png' -exec gzip -9 -k -n {} +
 echo "The page is in $out/ (version $version)"

@@ -1,10 +1,14 @@
 import { Announcer } from "./announcer.js";
 import { beep } from "./beep.js";
 import { loadCore, type Game, type Outcome } from "./core.js";
+import { firstEmptyCell, nextEmptyCell } from "./focus.js";
+import { gameKeyCode } from "./keys.js";
 import { Lettergrid } from "./lettergrid.js";
 import { paragraphs, replaceLastLine } from "./memo.js";
 import { Messages } from "./messages.js";
+import { showFailure, showReady } from "./startup.js";
 import { StatsGrid } from "./stats_grid.js";
+import { keepOfflineAndWatchForUpdates } from "./update_notice.js";
 
 const kListName = "General.dic";
 
@@ -13,12 +17,7 @@ const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) 
 // The page's start: the core and the word list are fetched together; the
 // service worker keeps both, and the page, for the next visit offline.
 async function start(): Promise<void> {
-  // Asked for a newer build at every visit, which then serves the visit after.
-  if ("serviceWorker" in navigator)
-    navigator.serviceWorker
-      .register("sw.js")
-      .then((registration) => registration.update())
-      .catch(() => {});
+  keepOfflineAndWatchForUpdates(byId("update"));
   const list = fetch(kListName).then(
     (response) => (response.ok ? response.arrayBuffer() : undefined),
     () => undefined,
@@ -48,8 +47,8 @@ async function start(): Promise<void> {
     wordSize.append(label);
     return radio;
   });
-  const memo = byId<HTMLTextAreaElement>("memo");
-  memo.value = paragraphs(texts.memoLines);
+  const memo = byId("memo");
+  memo.textContent = paragraphs(texts.memoLines);
   const credit = byId<HTMLAnchorElement>("credit");
   credit.href = texts.creditUrl;
   credit.textContent = texts.creditText;
@@ -65,10 +64,21 @@ async function start(): Promise<void> {
     messages.show(outcome.messages);
   };
 
-  const typeKey = (code: number) => tell(game.key(code, lettergrid.col, lettergrid.row));
+  const typeKey = (code: number) => tell(game.key(gameKeyCode(code), lettergrid.col, lettergrid.row));
   const lettergrid = new Lettergrid(byId("lettergrid"), typeKey, core.spokenCell);
   byId("lettergrid").setAttribute("aria-label", "Puzzle");
-  const statsGrid = new StatsGrid(byId<HTMLTableElement>("stats-grid").tBodies[0], typeKey);
+  // On a touch screen a letter moves the current cell on to the next empty one.
+  const touch = matchMedia("(pointer: coarse)");
+  const onScreenKey = (code: number) => {
+    const [col, row] = [lettergrid.col, lettergrid.row];
+    const wasEmpty = game.lettergrid()[row]?.[col]?.trim() === "";
+    typeKey(code);
+    const rows = game.lettergrid();
+    const next = nextEmptyCell(rows, col, row);
+    if (touch.matches && wasEmpty && rows[row][col].trim() !== "" && next) lettergrid.moveOn(...next);
+  };
+  const eraseLabel = byId("erase-label").textContent ?? "";
+  const statsGrid = new StatsGrid(byId<HTMLTableElement>("stats-grid"), onScreenKey, eraseLabel);
   const show = (game: Game) => {
     lettergrid.show(game.lettergrid());
     statsGrid.show(game.statsGrid());
@@ -77,8 +87,9 @@ async function start(): Promise<void> {
   makeBtn.addEventListener("click", () => {
     const outcome = game.newPuzzle(sizes[0].checked ? 4 : 5);
     showBtn.disabled = !outcome.found;
-    if (outcome.found) memo.value = replaceLastLine(memo.value, game.summaryLine());
+    if (outcome.found) memo.textContent = replaceLastLine(memo.textContent ?? "", game.summaryLine());
     tell(outcome);
+    if (outcome.found) lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   });
   restartBtn.addEventListener("click", () => tell(game.restart()));
   showBtn.addEventListener("click", () => tell(game.giveUp()));
@@ -87,10 +98,10 @@ async function start(): Promise<void> {
   const failure = bytes ? game.loadList(new Uint8Array(bytes), kListName) : game.missingList(kListName);
   if (failure === "") game.seedFromClock();
   show(game);
-  byId("form").setAttribute("aria-busy", "false");
-  document.documentElement.dataset.ready = "true"; // shown from here on, so focusable
+  lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
+  showReady();
   lettergrid.focus();
   if (failure !== "") messages.show([failure]);
 }
 
-start();
+start().catch(showFailure);
