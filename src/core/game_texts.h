@@ -60,4 +60,12 @@ inline std::string DictionaryNotFound(const std::string& fileName)
     return "Dictionary file " + fileName + " not found";
 }
 
+// Check: the status line, also said to a screen reader. Rows are counted
+// from 1, as the player counts them.
+inline constexpr const char* kCheckClean = "Check: no mistake in the complete rows or the letter counts.";
+inline constexpr const char* kCheckHeading = "Check.";
+inline constexpr const char* kCheckNotWords = "Not words:";
+inline constexpr const char* kCheckOverused = "Placed too often:";
+inline std::string CheckRow(int row) { return "row " + std::to_string(row + 1); }
+
 }  // namespace lexigrid
