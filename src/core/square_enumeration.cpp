@@ -24,8 +24,19 @@ Square SquareEnumeration::At(std::uint64_t index) const
     const auto first = static_cast<std::size_t>(next - before_.begin() - 1);
     std::uint64_t within = index - before_[first];
     SquareWalk walk(words_, side_);
-    walk.FindFrom(first, within, square);
+    walk.VisitFrom(first, [&](const Square& found) {
+        if (within-- > 0) return false;
+        square = found;
+        return true;
+    });
     return square;
+}
+
+void SquareEnumeration::Visit(const std::function<bool(const Square&)>& visit) const
+{
+    SquareWalk walk(words_, side_);
+    for (std::size_t at = 0; at < words_.Count(); ++at)
+        if (before_[at + 1] > before_[at] && walk.VisitFrom(at, visit)) return;
 }
 
 std::uint64_t UniformBelow(RandomSource& random, std::uint64_t bound)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "candidate_words.h"
@@ -19,8 +20,10 @@ public:
 
     int Side() const { return side_; }
     std::uint64_t Count() const { return before_.empty() ? 0 : before_.back(); }
-    // Square number `index`, 0 <= index < Count().
+    // Square number `index`, 0 <= index < Count(); empty past the end.
     Square At(std::uint64_t index) const;
+    // Shows every square to `visit`, in order, until it returns true.
+    void Visit(const std::function<bool(const Square&)>& visit) const;
 
 private:
     const CandidateWords& words_;

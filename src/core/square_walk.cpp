@@ -18,13 +18,11 @@ std::uint64_t SquareWalk::CountFrom(std::size_t first)
     return 1;
 }
 
-bool SquareWalk::FindFrom(std::size_t first, std::uint64_t& index, Square& square)
+bool SquareWalk::VisitFrom(std::size_t first, const Visitor& visit)
 {
     if (side_ < 1) return false;
     Place(0, first);
-    const bool found = side_ > 1 ? Find(1, index) : index-- == 0;
-    if (found) square = rows_;
-    return found;
+    return side_ > 1 ? Visit(1, visit) : visit(rows_);
 }
 
 void SquareWalk::Place(int k, std::size_t at)
@@ -78,27 +76,15 @@ std::uint64_t SquareWalk::Rows(int k)
     return squares;
 }
 
-// The same walk as Rows, stopping at square number `index`.
-bool SquareWalk::Find(int k, std::uint64_t& index)
+// The walk of Rows, square by square.
+bool SquareWalk::Visit(int k, const Visitor& visit)
 {
     const auto [first, last] = words_.PrefixRange(Prefix(k, k));
     const bool lastRow = k == side_ - 1;
-    if (lastRow && words_.AllFoldFree()) {
-        if (index >= last - first) {
-            index -= last - first;
-            return false;
-        }
-        Place(k, first + static_cast<std::size_t>(index));
-        return true;
-    }
     for (std::size_t at = first; at < last; ++at) {
         if (!RowFits(rows_, k, words_[at])) continue;
         Place(k, at);
-        if (lastRow) {
-            if (index-- == 0) return true;
-        } else if (LaterRowsOpen(k) && Find(k + 1, index)) {
-            return true;
-        }
+        if (lastRow ? visit(rows_) : LaterRowsOpen(k) && Visit(k + 1, visit)) return true;
     }
     return false;
 }

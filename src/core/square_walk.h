@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "candidate_words.h"
@@ -23,10 +24,10 @@ public:
     // The squares whose row 0 is the word at `first`.
     std::uint64_t CountFrom(std::size_t first);
 
-    // Square number `index` (from 0) among those whose row 0 is the word at
-    // `first`, into `square`; false, and `index` less those squares, when
-    // there are not that many.
-    bool FindFrom(std::size_t first, std::uint64_t& index, Square& square);
+    // Shows each square whose row 0 is the word at `first` to `visit`, in
+    // order, until `visit` returns true; true when it did.
+    using Visitor = std::function<bool(const Square&)>;
+    bool VisitFrom(std::size_t first, const Visitor& visit);
 
 private:
     void Place(int k, std::size_t at);
@@ -34,7 +35,7 @@ private:
     std::string Prefix(int column, int rows) const;
     bool LaterRowsOpen(int k) const;
     std::uint64_t Rows(int k);
-    bool Find(int k, std::uint64_t& index);
+    bool Visit(int k, const Visitor& visit);
 
     const CandidateWords& words_;
     const int side_;

@@ -151,6 +151,12 @@ TEST(SquareEnumeration, NumbersEverySquareOnceInOrder)
             return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), LessIgnoringCase);
         })) << c.name;
         EXPECT_TRUE(squares.At(squares.Count()).empty()) << c.name;
+        std::vector<Square> visited;
+        squares.Visit([&](const Square& s) {
+            visited.push_back(s);
+            return false;
+        });
+        EXPECT_EQ(visited, listed) << c.name;
     }
 }
 
