@@ -68,4 +68,21 @@ inline constexpr const char* kCheckNotWords = "Not words:";
 inline constexpr const char* kCheckOverused = "Placed too often:";
 inline std::string CheckRow(int row) { return "row " + std::to_string(row + 1); }
 
+// A result to share: "Lexigrid 2026-12-25 5x5 solved in 3:12, no help",
+// "Lexigrid 5x5 solved in 0:48, with help", "Lexigrid 4x4 given up after 2:05".
+inline constexpr const char* kShareSolved = "solved";
+inline constexpr const char* kShareSolvedIn = "in";
+inline constexpr const char* kShareNoHelp = "no help";
+inline constexpr const char* kShareWithHelp = "with help";
+inline constexpr const char* kShareGivenUp = "given up";
+inline constexpr const char* kShareGivenUpAfter = "after";
+
+// The difficulty of a puzzle, and the statistics' names for the fields.
+inline constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard"};
+inline constexpr const char* kStatisticsLabels[] = {
+    "Played", "Solved", "Solved without help", "Given up", "Current run of days", "Best run of days",
+};
+inline constexpr const char* kHintNone = "No hint: every cell holds the square's letter.";
+inline constexpr const char* kHintSaid = "Hint";
+
 }  // namespace lexigrid
