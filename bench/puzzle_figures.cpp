@@ -10,6 +10,7 @@
 
 #include "bench_support.h"
 #include "difficulty.h"
+#include "frequency_file.h"
 #include "square_search.h"
 #include "udict.h"
 #include "unplayed_draw.h"

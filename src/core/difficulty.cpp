@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace lexigrid {
 namespace {
@@ -39,21 +36,6 @@ int WordFrequencies::Zipf(const std::string& word) const
 {
     const auto found = zipf_.find(word);
     return found == zipf_.end() ? 0 : found->second;
-}
-
-WordFrequencies LoadWordFrequencies(const std::string& path)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    try {
-        const std::string text{std::istreambuf_iterator<char>(in), {}};
-        if (in.bad()) return {};
-        return WordFrequencies::FromText(text).value_or(WordFrequencies{});
-    } catch (const std::exception&) {  // a read error, as the library reports it
-        return {};
-    }
 }
 
 int FamiliarityScore(const Square& square, const WordFrequencies& frequencies)

@@ -31,10 +31,6 @@ private:
     std::unordered_map<std::string, int> zipf_;
 };
 
-// The file at `path`; empty (rating nothing) when it is missing, cannot be
-// read or is damaged: the game plays on without difficulties.
-WordFrequencies LoadWordFrequencies(const std::string& path);
-
 // The score of a puzzle, in Zipf hundredths: the mean of the least familiar
 // word to find and of all of them (rows 1 and up; row 0 is given), so that
 // one rare word and a puzzle of middling words both weigh. Lower is harder.

@@ -77,12 +77,28 @@ inline constexpr const char* kShareWithHelp = "with help";
 inline constexpr const char* kShareGivenUp = "given up";
 inline constexpr const char* kShareGivenUpAfter = "after";
 
-// The difficulty of a puzzle, and the statistics' names for the fields.
+// The difficulty of a puzzle, in the order of Difficulty.
 inline constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard"};
+
+// The statistics table: one row a field, a column a size.
+inline constexpr const char* kStatisticsCaption = "Statistics";
+inline constexpr const char* kStatisticsSizes[] = {"4 x 4", "5 x 5"};
 inline constexpr const char* kStatisticsLabels[] = {
     "Played", "Solved", "Solved without help", "Given up", "Current run of days", "Best run of days",
 };
+// "Easy solved", whose values read "3 of 4"
+inline std::string StatisticsBandLabel(const char* band) { return std::string(band) + " solved"; }
+inline constexpr const char* kStatisticsReset = "Reset statistics";
+
+inline constexpr const char* kTodaysSquareCaption = "Today's square";
+// Where the window's title or the page's status line says which day it is.
+inline std::string TodaysSquareLabel(const std::string& date) { return std::string(kTodaysSquareCaption) + ", " + date; }
+
+inline constexpr const char* kCheckCaption = "Check";
+inline constexpr const char* kHintCaption = "Hint";
+inline constexpr const char* kShareCaption = "Share result";
 inline constexpr const char* kHintNone = "No hint: every cell holds the square's letter.";
-inline constexpr const char* kHintSaid = "Hint";
+// What a hint's letter is said as: "Hint: E, row 2 column 3 and row 3 column 2; E 2 of 3".
+inline std::string HintSaid(const std::string& keySaid) { return std::string(kHintCaption) + ": " + keySaid; }
 
 }  // namespace lexigrid

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include "game_texts.h"
+
 namespace lexigrid {
 namespace {
 
@@ -95,6 +97,29 @@ int CurrentRun(const SizeStatistics& size, const CalendarDate& today)
 {
     if (!size.lastDaySolved || DayNumber(today) - DayNumber(*size.lastDaySolved) > 1) return 0;
     return size.currentRun;
+}
+
+std::vector<StatisticsRow> StatisticsTable(const Statistics& stats, const CalendarDate& today)
+{
+    const auto row = [&](const char* label, const std::function<std::string(const SizeStatistics&)>& value) {
+        return StatisticsRow{label, value(stats.four), value(stats.five)};
+    };
+    const auto number = [](int n) { return std::to_string(n); };
+    std::vector<StatisticsRow> rows = {
+        row(kStatisticsLabels[0], [&](const SizeStatistics& s) { return number(s.played); }),
+        row(kStatisticsLabels[1], [&](const SizeStatistics& s) { return number(s.solved); }),
+        row(kStatisticsLabels[2], [&](const SizeStatistics& s) { return number(s.solvedWithoutHelp); }),
+        row(kStatisticsLabels[3], [&](const SizeStatistics& s) { return number(s.givenUp); }),
+        row(kStatisticsLabels[4], [&](const SizeStatistics& s) { return number(CurrentRun(s, today)); }),
+        row(kStatisticsLabels[5], [&](const SizeStatistics& s) { return number(s.bestRun); }),
+    };
+    for (int band = 0; band < kDifficulties; ++band) {
+        const auto at = static_cast<std::size_t>(band);
+        rows.push_back({StatisticsBandLabel(kDifficultyNames[band]),
+                        number(stats.four.solvedBy[at]) + " of " + number(stats.four.playedBy[at]),
+                        number(stats.five.solvedBy[at]) + " of " + number(stats.five.playedBy[at])});
+    }
+    return rows;
 }
 
 std::string StatisticsToText(const Statistics& stats)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar_date.h"
 #include "difficulty.h"
@@ -45,6 +46,16 @@ void CountGivenUp(Statistics& stats, int side);
 
 // The run as it stands on `today`: over once a day has passed unsolved.
 int CurrentRun(const SizeStatistics& size, const CalendarDate& today);
+
+// The table a front end shows: each row a label and the values for 4 and
+// 5 a side, as texts (the runs as they stand on `today`; by difficulty,
+// "3 of 4").
+struct StatisticsRow {
+    std::string label;
+    std::string four;
+    std::string five;
+};
+std::vector<StatisticsRow> StatisticsTable(const Statistics& stats, const CalendarDate& today);
 
 // Key and value lines ("4 played 12"), every field of both sizes.
 std::string StatisticsToText(const Statistics& stats);

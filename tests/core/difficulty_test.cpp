@@ -1,4 +1,5 @@
 #include "difficulty.h"
+#include "frequency_file.h"
 
 #include <gtest/gtest.h>
 

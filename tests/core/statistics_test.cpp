@@ -54,6 +54,21 @@ TEST(Statistics, CountsPuzzlesAndRunsOfDaysPerSize)
     CountGivenUp(stats, 4);
     EXPECT_EQ(Dump(stats.four), "played 3, solved 2, unhelped 2, given up 1, run 0, best 0, easy 2/1, hard 0/0");
     EXPECT_EQ(Dump(stats.five), "played 5, solved 5, unhelped 4, given up 0, run 1, best 3, easy 0/0, hard 5/5");
+
+    // As the statistics dialog shows them, the day after the last solve.
+    std::string table;
+    for (const StatisticsRow& row : StatisticsTable(stats, After(kChristmas, 5)))
+        table += row.label + ": " + row.four + " | " + row.five + "\n";
+    EXPECT_EQ(table,
+              "Played: 3 | 5\n"
+              "Solved: 2 | 5\n"
+              "Solved without help: 2 | 4\n"
+              "Given up: 1 | 0\n"
+              "Current run of days: 0 | 1\n"
+              "Best run of days: 0 | 3\n"
+              "Easy solved: 1 of 2 | 0 of 0\n"
+              "Medium solved: 0 of 0 | 0 of 0\n"
+              "Hard solved: 0 of 0 | 5 of 5\n");
 }
 
 TEST(Statistics, ReadsBackWhatItWritesAndAnythingDamagedAsAFreshRecord)
