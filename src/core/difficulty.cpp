@@ -1,7 +1,8 @@
 #include "difficulty.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "record_lines.h"
 
 namespace lexigrid {
 namespace {
@@ -12,22 +13,17 @@ constexpr int kMaxZipf = 999;
 
 std::optional<WordFrequencies> WordFrequencies::FromText(std::string_view text)
 {
+    const auto lines = RecordLines(text);
+    if (!lines) return std::nullopt;
     WordFrequencies frequencies;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
+    for (const std::string_view line : *lines) {
         const std::size_t space = line.find(' ');
         if (space == 0 || space == std::string_view::npos) return std::nullopt;
-        const std::string_view word = line.substr(0, space), value = line.substr(space + 1);
+        const std::string_view word = line.substr(0, space);
         if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return std::nullopt;
-        int zipf = -1;
-        const auto [stop, ec] = std::from_chars(value.data(), value.data() + value.size(), zipf);
-        if (value.empty() || value[0] == '-' || ec != std::errc() || stop != value.data() + value.size() ||
-            zipf > kMaxZipf)
-            return std::nullopt;
-        if (!frequencies.zipf_.emplace(std::string(word), zipf).second) return std::nullopt;
+        const std::optional<int> zipf = ParseCount(line.substr(space + 1));
+        if (!zipf || *zipf > kMaxZipf) return std::nullopt;
+        if (!frequencies.zipf_.emplace(std::string(word), *zipf).second) return std::nullopt;
     }
     return frequencies;
 }

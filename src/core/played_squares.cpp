@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "record_lines.h"
+
 namespace lexigrid {
 namespace {
 
@@ -41,12 +43,10 @@ std::string PlayedSquares::ToText() const
 
 std::optional<PlayedSquares> PlayedSquares::FromText(std::string_view text)
 {
+    const auto lines = RecordLines(text);
+    if (!lines) return std::nullopt;
     PlayedSquares played;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;  // a cut last line
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
+    for (const std::string_view line : *lines) {
         const bool letters = std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; });
         if (!letters || SideOfKey(line.size()) == 0) return std::nullopt;
         if (played.keys_.count(std::string(line))) return std::nullopt;

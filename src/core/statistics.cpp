@@ -1,13 +1,13 @@
 #include "statistics.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <limits>
 #include <map>
 #include <vector>
 
 #include "game_texts.h"
+#include "record_lines.h"
 
 namespace lexigrid {
 namespace {
@@ -136,12 +136,10 @@ std::string StatisticsToText(const Statistics& stats)
 
 std::optional<Statistics> ParseStatistics(std::string_view text)
 {
+    const auto lines = RecordLines(text);
+    if (!lines) return std::nullopt;
     std::map<std::string, std::string> values;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        if (end == std::string_view::npos) return std::nullopt;
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end + 1);
+    for (const std::string_view line : *lines) {
         const std::size_t space = line.rfind(' ');
         if (space == std::string_view::npos) return std::nullopt;
         if (!values.emplace(std::string(line.substr(0, space)), std::string(line.substr(space + 1))).second)
@@ -155,12 +153,9 @@ std::optional<Statistics> ParseStatistics(std::string_view text)
         for (const auto& [name, field] : NumberFields()) {
             const auto found = values.find(prefix + name);
             if (found == values.end()) return std::nullopt;
-            const std::string& value = found->second;
-            int number = -1;
-            if (value.empty() || value[0] == '-') return std::nullopt;
-            const auto [stop, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-            if (ec != std::errc() || stop != value.data() + value.size() || number < 0) return std::nullopt;
-            field(s) = number;
+            const std::optional<int> number = ParseCount(found->second);
+            if (!number) return std::nullopt;
+            field(s) = *number;
             ++used;
         }
         const auto day = values.find(prefix + kLastDayField);
