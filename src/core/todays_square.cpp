@@ -14,9 +14,11 @@ const CalendarDate kFirstDay{2026, 1, 1};
 std::uint64_t TodaysSquareIndex(const CalendarDate& date, int side, std::uint64_t squares)
 {
     if (squares == 0) return 0;
+    // The days since the first day, wrapped into [0, squares): days before it
+    // count back from the end of the order.
     const std::int64_t days = DayNumber(date) - DayNumber(kFirstDay);
-    const auto n = static_cast<std::int64_t>(squares);
-    const auto position = static_cast<std::uint64_t>(((days % n) + n) % n);
+    const std::uint64_t back = static_cast<std::uint64_t>(days < 0 ? -days : days) % squares;
+    const std::uint64_t position = days >= 0 || back == 0 ? back : squares - back;
     return ShuffledOrder(squares, kShuffleKey + static_cast<std::uint64_t>(side)).At(position);
 }
 

@@ -120,13 +120,15 @@ TEST(TodaysSquare, GoesThroughEverySquareBeforeAnyComesBack)
     const CandidateWords words = test::Candidates({"abba", "baab", "aaaa", "bbbb", "abab", "baba"});
     const SquareEnumeration squares(words, 4);
     ASSERT_GT(squares.Count(), 3u);
-    const std::int64_t first = DayNumber({2027, 3, 1});
-    std::set<Square> seen;
-    for (std::int64_t day = first; day < first + static_cast<std::int64_t>(squares.Count()); ++day)
-        seen.insert(TodaysSquare(DateOfDay(day), squares));
-    EXPECT_EQ(seen.size(), squares.Count());
-    EXPECT_EQ(TodaysSquare(DateOfDay(first + static_cast<std::int64_t>(squares.Count())), squares),
-              TodaysSquare(DateOfDay(first), squares));
+    const auto n = static_cast<std::int64_t>(squares.Count());
+    // From a day after the first of 2026, and across it from before.
+    for (const CalendarDate from : {CalendarDate{2027, 3, 1}, CalendarDate{2025, 12, 30}}) {
+        const std::int64_t first = DayNumber(from);
+        std::set<Square> seen;
+        for (std::int64_t day = first; day < first + n; ++day) seen.insert(TodaysSquare(DateOfDay(day), squares));
+        EXPECT_EQ(seen.size(), squares.Count()) << FormatDate(from);
+        EXPECT_EQ(TodaysSquare(DateOfDay(first + n), squares), TodaysSquare(from, squares));
+    }
     EXPECT_TRUE(TodaysSquare({2026, 1, 1}, SquareEnumeration(test::Candidates({"abcd"}), 4)).empty());
 }
 
