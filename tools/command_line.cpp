@@ -18,6 +18,7 @@ enum Option : int {
     kCount,
     kSeed,
     kUsed,
+    kDate,
     kVersion,
     kHelpOption = 'h',
 };
@@ -31,6 +32,7 @@ const option kOptions[] = {
     {"count", required_argument, nullptr, kCount},
     {"seed", required_argument, nullptr, kSeed},
     {"used", no_argument, nullptr, kUsed},
+    {"date", required_argument, nullptr, kDate},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -51,6 +53,7 @@ bool Takes(const std::string& command, int value)
     if (command == "list") return value == kFirst || value == kLast || value == kMin || value == kMax;
     if (command == "square") return value == kSize || value == kCount || value == kSeed;
     if (command == "count") return value == kSize || value == kUsed;
+    if (command == "today") return value == kSize || value == kDate;
     return false;
 }
 
@@ -74,6 +77,7 @@ Range RangeOf(int value)
 std::string Needs(int value)
 {
     if (value == kFirst || value == kLast) return Dashed(value) + " needs a single character";
+    if (value == kDate) return Dashed(value) + " needs a date YYYY-MM-DD";
     const Range range = RangeOf(value);
     return Dashed(value) + " needs a number from " + std::to_string(range.low) + " to " + std::to_string(range.high);
 }
@@ -120,7 +124,8 @@ void Check(const CommandLine& line, const std::vector<int>& given)
     const std::string& command = line.command;
     const std::size_t operands = command == "compile" ? 2 : 1;
     if (command.empty()) Refuse("missing command");
-    if (command != "list" && command != "stats" && command != "square" && command != "count" && command != "compile")
+    if (command != "list" && command != "stats" && command != "square" && command != "count" && command != "today" &&
+        command != "compile")
         Refuse("unknown command " + command);
     for (const int value : given)
         if (!Takes(command, value)) Refuse(Dashed(value) + " does not apply to " + command);
@@ -129,7 +134,8 @@ void Check(const CommandLine& line, const std::vector<int>& given)
         Refuse(line.operands.empty() ? "missing IN" : "missing OUT");
     }
     if (line.operands.size() > operands) Refuse("unexpected argument " + line.operands[operands]);
-    if ((command == "square" || command == "count") && line.size == 0) Refuse(command + " needs --size N");
+    if ((command == "square" || command == "count" || command == "today") && line.size == 0)
+        Refuse(command + " needs --size N");
 }
 
 }  // namespace
@@ -168,6 +174,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
         case kCount: line.count = Number(value, optarg); break;
         case kSeed: line.seed = Number(value, optarg); break;
         case kUsed: line.used = true; break;
+        case kDate:
+            line.date = ParseDate(optarg);
+            if (!line.date) Refuse(Needs(value));
+            break;
         }
         given.push_back(value);
     }

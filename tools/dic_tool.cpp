@@ -16,7 +16,9 @@
 #include "random_source.h"
 #include "replace_file.h"
 #include "square_count.h"
+#include "square_enumeration.h"
 #include "square_search.h"
+#include "todays_square.h"
 #include "udict.h"
 
 namespace lexigrid {
@@ -99,6 +101,13 @@ int Stats(const Context& c)
     return kExitOk;
 }
 
+// A square's rows on one line, separated by spaces.
+void PrintRows(const Square& square, std::ostream& out)
+{
+    for (std::size_t r = 0; r < square.size(); ++r) out << (r ? " " : "") << square[r];
+    out << '\n';
+}
+
 int SquareCommand(const Context& c)
 {
     SeededRandom random;
@@ -118,8 +127,7 @@ int SquareCommand(const Context& c)
             status = kExitNoSquare;
             continue;
         }
-        for (std::size_t r = 0; r < square.size(); ++r) c.out << (r ? " " : "") << square[r];
-        c.out << '\n';
+        PrintRows(square, c.out);
     }
     return status;
 }
@@ -138,6 +146,21 @@ int Count(const Context& c)
     c.out << "words of length " << c.line.size << ": " << count.words << '\n'
           << "squares: " << count.squares << '\n'
           << "words that begin no square: " << count.beginNone << '\n';
+    return kExitOk;
+}
+
+int Today(const Context& c)
+{
+    TDic dic;
+    if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
+    const CandidateWords words = CollectCandidates(dic, c.line.size);
+    const SquareEnumeration squares(words, c.line.size);
+    const Square square = TodaysSquare(c.line.date.value_or(LocalDate()), squares);
+    if (square.empty()) {
+        c.out << kNoSquareFound << '\n';
+        return kExitNoSquare;
+    }
+    PrintRows(square, c.out);
     return kExitOk;
 }
 
@@ -175,6 +198,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err, int in)
     if (line.command == "stats") return Stats(context);
     if (line.command == "square") return SquareCommand(context);
     if (line.command == "count") return Count(context);
+    if (line.command == "today") return Today(context);
     return Compile(context);
 }
 
