@@ -77,7 +77,7 @@ TEST(Definitions, TheShippedFile)
         {"rests", "rests: rest, "},  // under its base form
         {"mice", "mice: mouse, "},   // through an exception list
         {"rest", "rest: "},
-        {"music", "music: "},
+        {"house", "house: "},
     };
     for (const auto& [word, start] : cases)
         EXPECT_EQ(definitions.Text(word).rfind(start, 0), 0u) << word << ": " << definitions.Text(word);
