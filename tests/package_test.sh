@@ -52,7 +52,7 @@ for entry in \
     /usr/share/icons/hicolor/128x128/apps/lexigrid.png /usr/share/icons/hicolor/256x256/apps/lexigrid.png \
     /usr/share/man/man6/lexigrid.6.gz /usr/share/man/man6/lexigrid-dic.6.gz \
     /usr/share/doc/lexigrid/copyright /usr/share/doc/lexigrid/COPYING.scowl.gz \
-    /usr/share/doc/lexigrid/COPYING.wordnet.gz; do
+    /usr/share/doc/lexigrid/COPYING.wordnet; do
   printf '%s\n' "$contents" | grep -qxF "$entry" || { echo "the package lacks $entry"; exit 1; }
 done
 

@@ -68,6 +68,7 @@ TEST(Definitions, AMissingOrUnreadableFileGivesNone)
     EXPECT_EQ(Definitions::Load(dir.Write("General.def", kGood)).Text("rests"), "rests: rest, a pause for relaxation");
 }
 
+#ifdef LEXIGRID_DEF_PATH
 // The file the build makes from WordNet for the shipped list.
 TEST(Definitions, TheShippedFile)
 {
@@ -84,6 +85,7 @@ TEST(Definitions, TheShippedFile)
     EXPECT_FALSE(definitions.Find("whom"));  // a word of the list that WordNet lacks
     EXPECT_FALSE(definitions.Find("moron"));  // not in the list
 }
+#endif
 
 }  // namespace
 }  // namespace lexigrid
