@@ -7,8 +7,10 @@
 #   install-deps.sh test      all of that, and what the tests and benchmarks add
 #   install-deps.sh web       what building, serving and testing the page need
 set -eu
-# debian/control's Build-Depends are cmake, qt6-base-dev and librsvg2-bin of
-# these; the .deb builds with build-essential's compiler and make, and needs
+# debian/control's Build-Depends are cmake, qt6-base-dev, librsvg2-bin and
+# wordnet-base (the build checks the word list against WordNet and takes the
+# definitions from it) of these; the .deb builds with build-essential's
+# compiler and make, and needs
 # neither the Ninja of the scripts, nor scowl (data/make_words.sh's source of
 # data/words.txt), nor the font that the window shows its letters in.
 play="
@@ -17,6 +19,7 @@ ninja-build
 g++
 qt6-base-dev
 librsvg2-bin
+wordnet-base
 scowl
 fonts-dejavu-core
 fonts-liberation2
