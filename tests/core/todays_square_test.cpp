@@ -92,7 +92,7 @@ TDic* ShippedList::dic = nullptr;
 TEST_F(ShippedList, TodaysSquareIsFixedAndNoTwoDaysInTwoYearsShareOne)
 {
     // A change of the shipped list changes these, as it changes every day's square.
-    const std::pair<int, const char*> fixed[] = {{4, "half afar lake fret"}, {5, "gross ratio other siege sores"}};
+    const std::pair<int, const char*> fixed[] = {{4, "idea dean east ants"}, {5, "facts await cargo tiger stork"}};
     for (const auto& [side, rows] : fixed) {
         const CandidateWords words = CollectCandidates(*dic, side);
         const SquareEnumeration squares(words, side);
