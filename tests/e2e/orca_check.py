@@ -165,6 +165,8 @@ try:
     heard = spoken_after(lambda: focus_window("^Lexigrid$"), ["not found"])
     check(any("Dictionary file" in line and "General.dic not found" in line for line in heard),
           f"the capture hears the missing word list's message: {heard}")
+    check(any(line.startswith("alert Lexigrid") for line in heard),
+          f"the message is an alert titled with the game's name: {heard}")
     game.kill()
     game.wait()
     if failures:
@@ -224,7 +226,7 @@ try:
     for keys, said in moves:
         step(f"{keys}: {said}", key(*keys.split()), [said])
     step("the last letter: its cell, then the message", key("t"),
-         ["T, row 4 column 4; T 1 of 1", "Solved, congratulations!"])
+         ["T, row 4 column 4; T 1 of 1", "alert Lexigrid", "Solved, congratulations!"])
     step("the message closes", key("Return"), [])
     step("back in the window, on the last cell", lambda: focus_window("^Lexigrid$"), ["row 4, column 4, T"])
 

@@ -8,7 +8,7 @@ fi
 export QT_QPA_PLATFORM=xcb
 
 # The main window and any message box share the application's title.
-find_windows() { xdotool search --onlyvisible --name '^[Ll]exigrid$' 2>/dev/null || true; }
+find_windows() { xdotool search --onlyvisible --name '^Lexigrid$' 2>/dev/null || true; }
 wait_for() {  # $1: how many windows, within $wait_tries tenths of a second
   tries=0
   while [ "$(find_windows | wc -l)" -lt "$1" ]; do
