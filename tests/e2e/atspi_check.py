@@ -19,6 +19,7 @@ if not os.environ.get("LEXIGRID_IN_XVFB"):
                      "dbus-run-session", "--", sys.executable, *sys.argv])
 
 import pyatspi  # noqa: E402
+from atspi_query import nodes as descendants  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
 failures = []
@@ -55,16 +56,6 @@ def find_application(name):
         if app is not None and app.name == name:
             return app
     return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        if child.getRole() != pyatspi.ROLE_TABLE:  # cells are reached through the table
-            yield from descendants(child)
 
 
 def describe(node):

@@ -27,6 +27,7 @@ application_name = "lexigrid"
 
 
 def nodes(node):
+    """The controls under `node`; a table's cells are reached through it."""
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is None:
@@ -87,23 +88,28 @@ def caret(name):
     return text.caretOffset, text.characterCount
 
 
-query, *args = sys.argv[1:]
-if query == "centre":
-    print(wait(f"a control named {args[0]!r}", lambda: find(args[0]) and centre(find(args[0]))))
-elif query == "cell":
-    print(wait(f"cell {args[1:]} of {args[0]!r}", lambda: cell(*args) and centre(cell(*args))))
-elif query == "wait-cell":
-    table, column, row, pattern = args
-    wait(f"cell {column} {row} of {table!r} to read {pattern!r}",
-         lambda: cell(table, column, row) if fnmatch.fnmatchcase(cell(table, column, row).name, pattern) else None)
-elif query == "caret":
-    print(wait(f"the caret of {args[0]!r}", lambda: caret(args[0]))[0])
-elif query == "wait-caret":
-    name, offset = args[0], int(args[1])
+def main():
+    query, *args = sys.argv[1:]
+    if query == "centre":
+        print(wait(f"a control named {args[0]!r}", lambda: find(args[0]) and centre(find(args[0]))))
+    elif query == "cell":
+        print(wait(f"cell {args[1:]} of {args[0]!r}", lambda: cell(*args) and centre(cell(*args))))
+    elif query == "wait-cell":
+        table, column, row, pattern = args
+        wait(f"cell {column} {row} of {table!r} to read {pattern!r}",
+             lambda: cell(table, column, row) if fnmatch.fnmatchcase(cell(table, column, row).name, pattern) else None)
+    elif query == "caret":
+        print(wait(f"the caret of {args[0]!r}", lambda: caret(args[0]))[0])
+    elif query == "wait-caret":
+        name, offset = args[0], int(args[1])
 
-    def at_offset():
-        place, count = caret(name)
-        return True if place == (count if offset < 0 else offset) else None
-    wait(f"the caret of {name!r} at {offset}", at_offset)
-else:
-    sys.exit(f"unknown query {query}")
+        def at_offset():
+            place, count = caret(name)
+            return True if place == (count if offset < 0 else offset) else None
+        wait(f"the caret of {name!r} at {offset}", at_offset)
+    else:
+        sys.exit(f"unknown query {query}")
+
+
+if __name__ == "__main__":
+    main()

@@ -27,16 +27,6 @@ alive() {  # $1: what was just done; the program has handled it and lives
   fi
   [ "$answered" = yes ] || { echo "the program did not answer after $1"; exit 1; }
 }
-within() {  # $1: what; then a command that succeeds within 10 s
-  what=$1
-  shift
-  tries=0
-  until "$@"; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || { echo "timed out waiting for $what" >&2; exit 1; }
-    sleep 0.1
-  done
-}
 holds() { xclip -o -selection "$1" 2>/dev/null | grep -qF "$2"; }  # selection $1 holds text $2
 memo_text() {  # the memo's whole text, copied out through the clipboard once it holds $1
   xdotool key ctrl+a ctrl+c

@@ -19,6 +19,16 @@ wait_for() {  # $1: how many windows, within $wait_tries tenths of a second
     sleep 0.1
   done
 }
+within() {  # $1: what; then a command that succeeds within 10 s
+  what=$1
+  shift
+  tries=0
+  until "$@"; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "timed out waiting for $what" >&2; return 1; }
+    sleep 0.1
+  done
+}
 width_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'; }
 # Prints the main window (a message box is narrower) once it shows, within
 # $wait_tries tenths of a second; fails without it.

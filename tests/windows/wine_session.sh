@@ -47,16 +47,6 @@ looks() {  # x y width height: a checksum of that part of the main window
 colours() {  # x y width height: how many colours that part shows
   import -window "$(main_window)" -crop "${3}x${4}+${1}+${2}" +repage -format %k info: 2>/dev/null || echo 0
 }
-within() {  # $1: what; then a command that succeeds within 10 s
-  what=$1
-  shift
-  tries=0
-  until "$@"; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || { echo "timed out waiting for $what"; return 1; }
-    sleep 0.1
-  done
-}
 # The main window, painted: New Puzzle shows its caption.
 painted() { [ "$(colours 24 360 185 25)" -gt 2 ]; }
 wait_painted() { wait_for 1; within "the window painted" painted; }
