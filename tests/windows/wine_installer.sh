@@ -40,12 +40,11 @@ for file in lexigrid.exe lexigrid-dic.exe General.dic Qt6Widgets.dll platforms/q
 done
 
 start_game "$target"
-wait_for 1 && settle
-window=$(main_window)
-xdotool mousemove --window "$window" 116 372 click 1
-sleep 0.5
+wait_painted
+# New Puzzle fills the grid's first cell, or shows a message.
+click_until_changed "$new_puzzle_at" "$(cell_box 0 0)" "New Puzzle's first letter" || true
 shot wine-installed
-[ "$(find_windows | wc -l)" -eq 1 ] || { echo "the installed game showed a message"; exit 1; }
+one_window || { echo "the installed game showed a message"; exit 1; }
 close_game
 
 # The uninstaller runs on from a copy of itself in the temporary folder.
