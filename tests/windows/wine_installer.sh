@@ -116,10 +116,11 @@ shot uninstaller-confirm
 press Uninstall Return                # Uninstall
 wait_until "the uninstaller's question" has_setup_windows Uninstall 2
 shot uninstaller-game-running
-[ -f "$unix_folder/lexigrid.exe" ] && installed || { echo "the uninstaller removed files with the game running"; exit 1; }
-xdotool windowactivate "$(main_window)" 2>/dev/null || true
-xdotool key alt+F4
-wait_for_none
+if ! [ -f "$unix_folder/lexigrid.exe" ] || ! installed; then
+  echo "the uninstaller removed files with the game running"
+  exit 1
+fi
+close_game
 press Uninstall Return                # Retry
 wait_until "the uninstaller's finish page" has_setup_windows Uninstall 1
 sleep 2
