@@ -85,7 +85,7 @@ close_game() {
   xdotool windowactivate "$(main_window)" 2>/dev/null || true
   xdotool key alt+F4
   wait_for_none
-  wait "$game_pid" || true
+  [ -z "$game_pid" ] || wait "$game_pid" || true  # none when an installer started it
   game_pid=""
 }
 # Starts $1 (a Windows program) from another working folder: sets game_pid.
