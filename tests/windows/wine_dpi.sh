@@ -24,7 +24,7 @@ for setting in 96:1 144:1.5 192:2; do
   tr -d '\r' < "$scratch/looks.txt" | grep '^QINFO' || true
   grep -q " at $scale: " "$scratch/looks.txt" || { echo "the window did not scale by $scale at $dpi DPI"; exit 1; }
   start_game "$game/lexigrid.exe"
-  wait_for 1 && settle
+  wait_for 1 && sleep 1  # painted at its scale, for the screenshot only
   shot "wine-dpi-$dpi"
   close_game
 done

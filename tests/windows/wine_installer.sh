@@ -85,7 +85,7 @@ done
 "$wine" "$setup" >/dev/null 2>&1 &
 setup_pid=$!
 wait_until "the installer" has_setup_windows Setup 1
-settle
+sleep 0.5                             # painted, for the screenshot; nothing waits on it
 shot installer-welcome
 press Setup Return                    # Next
 shot installer-licence
@@ -104,13 +104,13 @@ sleep 2
 shot installer-finish
 press Setup Return                    # Finish, with Run Lexigrid ticked
 wait "$setup_pid" || { echo "the installer failed after the game was closed"; exit 1; }
-wait_for 1 && settle                  # the game it started
+wait_painted                          # the game it started
 [ -f "$unix_folder/lexigrid.exe" ] || { echo "the installer left no game"; exit 1; }
 
 # The uninstaller likewise, with the game that the finish page started.
 "$wine" "$unix_folder/uninstall.exe" >/dev/null 2>&1 &
 wait_until "the uninstaller" has_setup_windows Uninstall 1
-settle
+sleep 0.5                             # painted, for the screenshot; nothing waits on it
 shot uninstaller-confirm
 press Uninstall Return                # Uninstall
 wait_until "the uninstaller's question" has_setup_windows Uninstall 2
