@@ -65,7 +65,7 @@ for suite in native sanitize fuzz windows web; do
   if [ $suite = fuzz ] && ! command -v clang++ >/dev/null 2>&1; then
     continue
   fi
-  echo "=== $suite"
+  echo "=== $suite, from $(date +%T)"
   { set +e; (set -e; $suite) 2>&1; echo $? >"$logs/$suite.status"; } | tee "$logs/$suite.log"
   [ "$(cat "$logs/$suite.status")" = 0 ] || failed="$failed $suite"
 done
