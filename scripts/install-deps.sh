@@ -111,11 +111,19 @@ fi
 # wine runs the 32-bit Windows build only with wine32, which needs the
 # i386 architecture on the machine: only the tests add it.
 if [ "${1:-test}" = test ] && ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
-  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "install-deps.sh: adding the i386 architecture to this machine, for wine32"
+    dpkg --add-architecture i386
+  fi
   missing="$missing wine32:i386"
 fi
 if [ -n "$missing" ]; then
   # Another install may hold dpkg's lock for a while; wait for it.
-  apt-get -o DPkg::Lock::Timeout=900 update
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing
+  set -- -o DPkg::Lock::Timeout=900
+  apt-get "$@" update
+  # What apt will add, said before it does.
+  plan=$(apt-get "$@" install --assume-no --no-install-recommends $missing 2>/dev/null |
+    grep -E '^[0-9]+ upgraded|^Need to get|^After this operation' | tr '\n' ' ') || true
+  echo "install-deps.sh: installing$missing: $plan"
+  DEBIAN_FRONTEND=noninteractive apt-get "$@" install -y --no-install-recommends $missing
 fi
