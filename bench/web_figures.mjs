@@ -123,14 +123,15 @@ if (shots) {
 await browser.close();
 
 console.error("lighthouse");
-// Lighthouse on Debian's Chromium, where it runs.
+// Lighthouse on Debian's Chromium, where it runs. npx fetches the pinned
+// release into npm's cache: it is no dependency of the page or its tests.
 {
   const served = await servePage();
   try {
     // Not a blocking call: this process serves the page it audits.
     const { stdout: out } = await promisify(execFile)(
-      join(repo, "web/node_modules/.bin/lighthouse"),
-      [served.url, "--quiet", "--output=json", "--only-categories=performance,accessibility,best-practices",
+      "npx",
+      ["--yes", "lighthouse@12.8.2", served.url, "--quiet", "--output=json", "--only-categories=performance,accessibility,best-practices",
        "--chrome-flags=--headless=new --no-sandbox", "--form-factor=desktop", "--screenEmulation.disabled",
        "--throttling-method=provided"],
       { encoding: "utf8", env: { ...process.env, CHROME_PATH: chromiumPath }, maxBuffer: 64 << 20 },

@@ -59,27 +59,52 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
+# One build at a time in the cache: another run (the test command beside
+# windows.sh) waits here, then finds what the first one built.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  echo "Waiting for another build of Qt for Windows in $cache" >&2
+  flock 9
+fi
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
 started=$(date +%s)
 work=$(mktemp -d "${TMPDIR:-/tmp}/lexigrid-qt-$arch.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# Stopped, it removes its 1.5 GB of build all the same.
+trap 'exit 130' HUP INT TERM
 
 # The source, kept beside the builds for the next one, through a private
 # apt configuration: the machine's own sources and lists stay as they are,
-# and apt checks the signed InRelease against Debian's keyring and the
-# fetched files against its hashes, as for any package.
+# and apt checks the signed InRelease against the machine's keys and the
+# fetched files against its hashes, as for any package. Its sources are the
+# machine's own `deb` entries (its mirror and suites) as `deb-src`.
 source=$cache/qt6-base-source-$version
 if [ ! -f "$source/.complete" ]; then
   rm -rf "$source"
   mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$source"
-  keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-  cat >"$work/apt/sources.list" <<EOF
-deb-src [signed-by=$keyring] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=$keyring] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=$keyring] http://deb.debian.org/debian-security bookworm-security main
-EOF
+  etc=/etc/apt
+  cat "$etc/sources.list" "$etc"/sources.list.d/*.list 2>/dev/null |
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' >"$work/apt/sources.list"
+  # deb822: each stanza whose Types hold deb, as Types: deb-src.
+  for file in "$etc"/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk 'function flush() { if (deb && !off) printf "%s\n", text; text = ""; deb = 0; off = 0 }
+      /^[[:space:]]*$/ { flush(); next }
+      tolower($1) == "types:" { for (i = 2; i <= NF; i++) if ($i == "deb") deb = 1; $0 = "Types: deb-src" }
+      tolower($1) == "enabled:" && tolower($2) == "no" { off = 1 }
+      { text = text $0 "\n" }
+      END { flush() }' "$file" >"$work/apt/parts/$(basename "$file")"
+  done
   set -- -o Dir::Etc::SourceList="$work/apt/sources.list" -o Dir::Etc::SourceParts="$work/apt/parts" \
     -o Dir::State::Lists="$work/apt/lists" -o Dir::Cache="$work/apt/cache" -o APT::Sandbox::User=root
-  apt-get "$@" update >&2
+  # A source without source packages (a third party's) may fail here; the
+  # package comes from the others, or apt-get source says it is not there.
+  apt-get "$@" update >&2 || echo "build-qt-windows.sh: some sources failed, trying the others" >&2
   (cd "$work" && apt-get "$@" source --download-only "qt6-base=$version" >&2)
   # apt checked the .dsc and the tarballs against the signed Sources
   # index; dpkg-source checks the tarballs against the .dsc again.

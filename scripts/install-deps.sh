@@ -7,8 +7,10 @@
 #   install-deps.sh test      all of that, and what the tests and benchmarks add
 #   install-deps.sh web       what building, serving and testing the page need
 set -eu
-# debian/control's Build-Depends are cmake, qt6-base-dev and librsvg2-bin of
-# these; the .deb builds with build-essential's compiler and make, and needs
+# debian/control's Build-Depends are cmake, qt6-base-dev, librsvg2-bin and
+# wordnet-base (the build checks the word list against WordNet and takes the
+# definitions from it) of these; the .deb builds with build-essential's
+# compiler and make, and needs
 # neither the Ninja of the scripts, nor scowl (data/make_words.sh's source of
 # data/words.txt), nor the font that the window shows its letters in.
 play="
@@ -17,6 +19,7 @@ ninja-build
 g++
 qt6-base-dev
 librsvg2-bin
+wordnet-base
 scowl
 fonts-dejavu-core
 fonts-liberation2
@@ -108,11 +111,19 @@ fi
 # wine runs the 32-bit Windows build only with wine32, which needs the
 # i386 architecture on the machine: only the tests add it.
 if [ "${1:-test}" = test ] && ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
-  dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "install-deps.sh: adding the i386 architecture to this machine, for wine32"
+    dpkg --add-architecture i386
+  fi
   missing="$missing wine32:i386"
 fi
 if [ -n "$missing" ]; then
   # Another install may hold dpkg's lock for a while; wait for it.
-  apt-get -o DPkg::Lock::Timeout=900 update
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing
+  set -- -o DPkg::Lock::Timeout=900
+  apt-get "$@" update
+  # What apt will add, said before it does.
+  plan=$(apt-get "$@" install --assume-no --no-install-recommends $missing 2>/dev/null |
+    grep -E '^[0-9]+ upgraded|^Need to get|^After this operation' | tr '\n' ' ') || true
+  echo "install-deps.sh: installing$missing: $plan"
+  DEBIAN_FRONTEND=noninteractive apt-get "$@" install -y --no-install-recommends $missing
 fi

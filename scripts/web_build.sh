@@ -15,8 +15,13 @@ cmake -S . -B build-web-tool -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIGRID_BUIL
   -DLEXIGRID_BUILD_TESTS=OFF -DLEXIGRID_BUILD_BENCH=OFF >/dev/null
 cmake --build build-web-tool --target general_dic
 
-if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+# npm ci again when the lock changed or another Node.js or npm is on PATH
+# (the test command's 18.20.4 and 9.2.0, or the machine's own).
+tools="node $(node -v), npm $(npm -v)"
+if [ ! -d web/node_modules ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ] ||
+  [ "$(cat web/node_modules/.installed-by 2>/dev/null)" != "$tools" ]; then
   (cd web && npm ci --no-audit --no-fund)
+  echo "$tools" >web/node_modules/.installed-by
 fi
 
 out=build-web
@@ -37,4 +42,7 @@ files=$(cd "$out" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C so
 version=$(cd "$out" && cat $files | sha256sum | cut -c1-16)
 list=$(printf '"./"'; for f in $files; do printf ',"%s"' "$f"; done)
 sed -i -e "s|\"@VERSION@\"|\"$version\"|" -e "s|\\[\"@FILES@\"\\]|[$list]|" "$out/sw.js"
+# Compressed once here, not at every answer: the server sends FILE.gz to a
+# browser that takes gzip (images are compressed already).
+find "$out" -type f ! -name '*.png' -exec gzip -9 -k -n {} +
 echo "The page is in $out/ (version $version)"

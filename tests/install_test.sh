@@ -7,7 +7,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$root/usr"
-for file in lib/lexigrid/lexigrid lib/lexigrid/lexigrid-dic lib/lexigrid/General.dic \
+for file in lib/lexigrid/lexigrid lib/lexigrid/lexigrid-dic lib/lexigrid/General.dic lib/lexigrid/Frequencies.txt \
+            lib/lexigrid/General.def \
             share/applications/io.github.lexigrid.Lexigrid.desktop \
             share/metainfo/io.github.lexigrid.Lexigrid.metainfo.xml \
             share/icons/hicolor/scalable/apps/lexigrid.svg \
@@ -15,7 +16,8 @@ for file in lib/lexigrid/lexigrid lib/lexigrid/lexigrid-dic lib/lexigrid/General
             share/icons/hicolor/48x48/apps/lexigrid.png share/icons/hicolor/64x64/apps/lexigrid.png \
             share/icons/hicolor/128x128/apps/lexigrid.png share/icons/hicolor/256x256/apps/lexigrid.png \
             share/man/man6/lexigrid.6 share/man/man6/lexigrid-dic.6 \
-            share/doc/lexigrid/COPYING.scowl share/doc/lexigrid/LICENSE; do
+            share/doc/lexigrid/COPYING.scowl share/doc/lexigrid/COPYING.subtlex share/doc/lexigrid/COPYING.wordnet \
+            share/doc/lexigrid/LICENSE; do
   test -f "$usr/$file" || { echo "missing $file"; exit 1; }
 done
 test "$(readlink "$usr/bin/lexigrid")" = ../lib/lexigrid/lexigrid

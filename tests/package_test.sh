@@ -43,7 +43,8 @@ for entry in \
     "/usr/games/lexigrid -> ../lib/games/lexigrid/lexigrid" \
     "/usr/games/lexigrid-dic -> ../lib/games/lexigrid/lexigrid-dic" \
     /usr/lib/games/lexigrid/lexigrid /usr/lib/games/lexigrid/lexigrid-dic \
-    /usr/lib/games/lexigrid/General.dic \
+    /usr/lib/games/lexigrid/General.dic /usr/lib/games/lexigrid/Frequencies.txt \
+    /usr/lib/games/lexigrid/General.def \
     /usr/share/applications/io.github.lexigrid.Lexigrid.desktop \
     /usr/share/metainfo/io.github.lexigrid.Lexigrid.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/lexigrid.svg \
@@ -51,7 +52,8 @@ for entry in \
     /usr/share/icons/hicolor/48x48/apps/lexigrid.png /usr/share/icons/hicolor/64x64/apps/lexigrid.png \
     /usr/share/icons/hicolor/128x128/apps/lexigrid.png /usr/share/icons/hicolor/256x256/apps/lexigrid.png \
     /usr/share/man/man6/lexigrid.6.gz /usr/share/man/man6/lexigrid-dic.6.gz \
-    /usr/share/doc/lexigrid/copyright /usr/share/doc/lexigrid/COPYING.scowl.gz; do
+    /usr/share/doc/lexigrid/copyright /usr/share/doc/lexigrid/COPYING.scowl.gz \
+    /usr/share/doc/lexigrid/COPYING.subtlex /usr/share/doc/lexigrid/COPYING.wordnet; do
   printf '%s\n' "$contents" | grep -qxF "$entry" || { echo "the package lacks $entry"; exit 1; }
 done
 

@@ -19,6 +19,7 @@ enum Option : int {
     kSeed,
     kUsed,
     kId,
+    kDate,
     kVersion,
     kHelpOption = 'h',
 };
@@ -33,6 +34,7 @@ const option kOptions[] = {
     {"seed", required_argument, nullptr, kSeed},
     {"used", no_argument, nullptr, kUsed},
     {"id", required_argument, nullptr, kId},
+    {"date", required_argument, nullptr, kDate},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -53,6 +55,7 @@ bool Takes(const std::string& command, int value)
     if (command == "list") return value == kFirst || value == kLast || value == kMin || value == kMax;
     if (command == "square") return value == kSize || value == kCount || value == kSeed || value == kId;
     if (command == "count") return value == kSize || value == kUsed;
+    if (command == "today") return value == kSize || value == kDate;
     return false;
 }
 
@@ -76,6 +79,7 @@ Range RangeOf(int value)
 std::string Needs(int value)
 {
     if (value == kFirst || value == kLast) return Dashed(value) + " needs a single character";
+    if (value == kDate) return Dashed(value) + " needs a date YYYY-MM-DD";
     const Range range = RangeOf(value);
     return Dashed(value) + " needs a number from " + std::to_string(range.low) + " to " + std::to_string(range.high);
 }
@@ -122,7 +126,8 @@ void Check(const CommandLine& line, const std::vector<int>& given)
     const std::string& command = line.command;
     const std::size_t operands = command == "compile" ? 2 : 1;
     if (command.empty()) Refuse("missing command");
-    if (command != "list" && command != "stats" && command != "square" && command != "count" && command != "compile")
+    if (command != "list" && command != "stats" && command != "square" && command != "count" && command != "today" &&
+        command != "compile")
         Refuse("unknown command " + command);
     for (const int value : given)
         if (!Takes(command, value)) Refuse(Dashed(value) + " does not apply to " + command);
@@ -131,7 +136,8 @@ void Check(const CommandLine& line, const std::vector<int>& given)
         Refuse(line.operands.empty() ? "missing IN" : "missing OUT");
     }
     if (line.operands.size() > operands) Refuse("unexpected argument " + line.operands[operands]);
-    if ((command == "square" || command == "count") && line.size == 0 && !line.id) Refuse(command + " needs --size N");
+    if ((command == "square" || command == "count" || command == "today") && line.size == 0 && !line.id)
+        Refuse(command + " needs --size N");
     if (line.id && (line.size != 0 || line.seed || line.count != 1)) Refuse("--id names one square: no --size, --seed or --count");
 }
 
@@ -172,6 +178,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
         case kSeed: line.seed = Number(value, optarg); break;
         case kUsed: line.used = true; break;
         case kId: line.id = optarg; break;
+        case kDate:
+            line.date = ParseDate(optarg);
+            if (!line.date) Refuse(Needs(value));
+            break;
         }
         given.push_back(value);
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar_date.h"
+
 namespace lexigrid {
 
 // What the tool was asked to do, checked: the command has the operands and
@@ -12,7 +14,7 @@ namespace lexigrid {
 struct CommandLine {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
-    std::string command;                // list, stats, square, count or compile
+    std::string command;                // list, stats, square, count, today or compile
     std::vector<std::string> operands;  // FILE, or IN and OUT
     char first = 'a';
     char last = 'z';
@@ -23,6 +25,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> id;  // square: the puzzle ID to build
     bool used = false;  // count: the words of the squares, not the numbers
+    std::optional<CalendarDate> date;  // today: the day, else the local date
 };
 
 // A command line that cannot be run; `message` says why, in a line of its own.

@@ -18,7 +18,9 @@
 #include "random_source.h"
 #include "replace_file.h"
 #include "square_count.h"
+#include "square_enumeration.h"
 #include "square_search.h"
+#include "todays_square.h"
 #include "udict.h"
 
 namespace lexigrid {
@@ -101,6 +103,14 @@ int Stats(const Context& c)
     return kExitOk;
 }
 
+// A square's rows on one line, separated by spaces.
+void PrintRows(const Square& square, std::ostream& out, const std::string& after = {})
+{
+    for (std::size_t r = 0; r < square.size(); ++r) out << (r ? " " : "") << square[r];
+    if (!after.empty()) out << ' ' << after;
+    out << '\n';
+}
+
 int SquareCommand(const Context& c)
 {
     SeededRandom random;
@@ -135,10 +145,8 @@ int SquareCommand(const Context& c)
             status = kExitNoSquare;
             continue;
         }
-        for (std::size_t r = 0; r < square.size(); ++r) c.out << (r ? " " : "") << square[r];
         // The game's IDs name squares of 4 and 5.
-        if (size == 4 || size == 5) c.out << ' ' << IdText(id);
-        c.out << '\n';
+        PrintRows(square, c.out, size == 4 || size == 5 ? IdText(id) : std::string());
     }
     return status;
 }
@@ -157,6 +165,21 @@ int Count(const Context& c)
     c.out << "words of length " << c.line.size << ": " << count.words << '\n'
           << "squares: " << count.squares << '\n'
           << "words that begin no square: " << count.beginNone << '\n';
+    return kExitOk;
+}
+
+int Today(const Context& c)
+{
+    TDic dic;
+    if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
+    const CandidateWords words = CollectCandidates(dic, c.line.size);
+    const SquareEnumeration squares(words, c.line.size);
+    const Square square = TodaysSquare(c.line.date.value_or(LocalDate()), squares);
+    if (square.empty()) {
+        c.out << kNoSquareFound << '\n';
+        return kExitNoSquare;
+    }
+    PrintRows(square, c.out);
     return kExitOk;
 }
 
@@ -194,6 +217,7 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err, int in)
     if (line.command == "stats") return Stats(context);
     if (line.command == "square") return SquareCommand(context);
     if (line.command == "count") return Count(context);
+    if (line.command == "today") return Today(context);
     return Compile(context);
 }
 

@@ -1,15 +1,19 @@
 // A static server for the built page, on 127.0.0.1 only:
 //   node web/serve.mjs FOLDER [PORT]
-// PORT 0 (or none) takes a free port. Responses are gzipped for a browser
-// that asks, as a web host would do. Tests import serve() and may put
-// other bytes in place of a file (another word list, say), and count the
-// bytes sent (onSent(path, bytes), the body as sent).
-import { createHash } from "node:crypto";
+// PORT 0 (or none) takes a free port. Files are served by Express's
+// serve-static (ranges, HEAD, conditional requests, 405 for other methods);
+// a browser that takes gzip gets the FILE.gz the build wrote beside a file,
+// compressed once there rather than at every answer. No request ends the
+// server: what it cannot read as a path gets 400. Tests and benchmarks
+// import serve() and may count the bytes sent (onSent(path, bytes), the
+// body as sent).
 import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize, resolve, sep } from "node:path";
-import { gzipSync } from "node:zlib";
+import { statSync } from "node:fs";
+import { createRequire } from "node:module";
+import { extname, resolve, sep } from "node:path";
 import { pathToFileURL } from "node:url";
+
+const serveStatic = createRequire(import.meta.url)("serve-static");
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -20,50 +24,116 @@ const types = {
   ".json": "application/json",
   ".svg": "image/svg+xml",
   ".png": "image/png",
+  ".dic": "application/octet-stream",
 };
 
-export function serve(folder, { port = 0, replaced = {}, onSent = () => {} } = {}) {
+// What the page needs and nothing more: its own files, and WebAssembly
+// compiled from them.
+export const contentSecurityPolicy = [
+  "default-src 'self'",
+  "script-src 'self' 'wasm-unsafe-eval'",
+  "style-src 'self'",
+  "img-src 'self'",
+  "object-src 'none'",
+  "base-uri 'none'",
+  "form-action 'self'",
+  "frame-ancestors 'none'",
+].join("; ");
+
+// Accept-Encoding names gzip, and not with q=0.
+function takesGzip(header = "") {
+  return header.split(",").some((item) => {
+    const [coding, ...params] = item.trim().split(";").map((part) => part.trim().toLowerCase());
+    const q = params.find((param) => param.startsWith("q="));
+    return (coding === "gzip" || coding === "*") && (q === undefined || Number(q.slice(2)) > 0);
+  });
+}
+
+// The request's path (of an absolute URL too), decoded; undefined for one
+// that is no path.
+function pathOf(url) {
+  try {
+    const parsed = url.startsWith("/") ? new URL(`http://127.0.0.1${url}`) : new URL(url);
+    if (!parsed.protocol.startsWith("http")) return undefined;
+    const path = decodeURIComponent(parsed.pathname);
+    return path.includes("\0") ? undefined : { path, search: parsed.search };
+  } catch {
+    return undefined;
+  }
+}
+
+function plain(response, status, text, headers = {}) {
+  const body = Buffer.from(`${text}\n`);
+  response.writeHead(status, { ...headers, "Content-Type": "text/plain; charset=utf-8", "Content-Length": body.length });
+  response.end(response.req.method === "HEAD" ? undefined : body);
+}
+
+// Counts the bytes of the body as they are written.
+function counted(response, path, onSent) {
+  let bytes = 0;
+  const add = (chunk) => {
+    if (chunk && typeof chunk !== "function") bytes += Buffer.byteLength(chunk);
+  };
+  const { write, end } = response;
+  response.write = (chunk, ...rest) => (add(chunk), write.call(response, chunk, ...rest));
+  response.end = (chunk, ...rest) => (add(chunk), end.call(response, chunk, ...rest));
+  response.on("finish", () => onSent(path, response.req.method === "HEAD" ? 0 : bytes));
+}
+
+export function serve(folder, { port = 0, onSent } = {}) {
   const root = resolve(folder);
-  const server = createServer(async (request, response) => {
-    let path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    if (path.endsWith("/")) path += "index.html";
-    const file = normalize(join(root, path));
-    if (!file.startsWith(root + sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    // null in `replaced` stands for a file that is not there.
-    let body = path in replaced ? replaced[path] : undefined;
-    if (body === undefined) {
-      try {
-        body = await readFile(file);
-      } catch {
-        body = null;
+  // Looked for at each request: a rebuild may have replaced the folder.
+  const gzipped = (file) => {
+    const path = resolve(root, `.${file}.gz`);
+    return path.startsWith(root + sep) && statSync(path, { throwIfNoEntry: false })?.isFile() === true;
+  };
+  const files = serveStatic(root, {
+    fallthrough: false, // 404 and 405 here, not passed on
+    redirect: false,
+    cacheControl: false,
+    setHeaders(response, file) {
+      const original = file.endsWith(".gz") && response.compressed ? file.slice(0, -3) : file;
+      response.setHeader("Content-Type", types[extname(original)] ?? "application/octet-stream");
+      if (original !== file) response.setHeader("Content-Encoding", "gzip");
+    },
+  });
+
+  const server = createServer((request, response) => {
+    try {
+      // Each use asks again, and an unchanged file costs a 304: so does the
+      // service worker's copy of what the page has just fetched.
+      response.setHeader("Cache-Control", "no-cache");
+      response.setHeader("Vary", "Accept-Encoding");
+      response.setHeader("X-Content-Type-Options", "nosniff");
+      response.setHeader("Content-Security-Policy", contentSecurityPolicy);
+      const asked = pathOf(request.url);
+      if (asked === undefined) {
+        plain(response, 400, "bad request");
+        return;
       }
+      const file = asked.path.endsWith("/") ? `${asked.path}index.html` : asked.path;
+      if (onSent) counted(response, file, onSent);
+      // Handed on in the one form serve-static reads: an encoded path.
+      const encoded = file.split("/").map(encodeURIComponent).join("/");
+      request.url = encoded + asked.search;
+      if (takesGzip(request.headers["accept-encoding"]) && gzipped(file)) {
+        response.compressed = true;
+        request.url = `${encoded}.gz`;
+      }
+      files(request, response, (error) => {
+        const status = error?.status ?? error?.statusCode ?? 500;
+        if (response.headersSent) response.destroy();
+        else plain(response, status, status === 404 ? "not found" : "error", error?.headers ?? {});
+      });
+    } catch {
+      if (response.headersSent) response.destroy();
+      else plain(response, 500, "error");
     }
-    if (body === null) {
-      response.writeHead(404, { "Content-Type": "text/plain" }).end("not found");
-      return;
-    }
-    // Each use asks again, and an unchanged file costs a 304: so does the
-    // service worker's copy of what the page has just fetched.
-    const etag = `"${createHash("sha1").update(body).digest("base64url")}"`;
-    const headers = {
-      "Content-Type": types[extname(file)] ?? "application/octet-stream",
-      "Cache-Control": "no-cache",
-      ETag: etag,
-    };
-    if (request.headers["if-none-match"] === etag) {
-      onSent(path, 0);
-      response.writeHead(304, headers).end();
-      return;
-    }
-    if (/\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
-      body = gzipSync(body, { level: 9 });
-      headers["Content-Encoding"] = "gzip";
-    }
-    onSent(path, request.method === "HEAD" ? 0 : body.length);
-    response.writeHead(200, headers).end(request.method === "HEAD" ? undefined : body);
+  });
+  // A request line or header the parser refuses: 400, and the connection goes.
+  server.on("clientError", (error, socket) => {
+    if (socket.writable && !socket.bytesWritten) socket.end("HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    else socket.destroy();
   });
   return new Promise((done) =>
     server.listen(port, "127.0.0.1", () => done({ server, url: `http://127.0.0.1:${server.address().port}/` })),

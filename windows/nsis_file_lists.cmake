@@ -1,11 +1,14 @@
 # Writes the installer's lists of the staged files: install.nsh puts each
-# file in place, uninstall.nsh removes exactly those files and then the
-# folders if they are left empty, so that nothing else in them is touched.
+# file in place, in_use.nsh tries each for writing, uninstall.nsh removes
+# exactly those files and folders.nsh then the folders if they are left
+# empty, so that nothing else in them is touched.
 #   cmake -DSTAGE=<folder> -DOUT=<folder> -P nsis_file_lists.cmake
 file(GLOB_RECURSE files RELATIVE ${STAGE} ${STAGE}/*)
 list(SORT files)
 set(install "")
 set(uninstall "")
+set(in_use "")
+set(folders "")
 set(dirs "")
 set(current "-")
 foreach(file ${files})
@@ -23,11 +26,14 @@ foreach(file ${files})
   endif()
   string(APPEND install "File \"${STAGE}/${file}\"\n")
   string(APPEND uninstall "Delete \"$INSTDIR\\${win}\"\n")
+  string(APPEND in_use "!insertmacro FileInUse \"$INSTDIR\\${win}\"\n")
 endforeach()
 list(REMOVE_DUPLICATES dirs)
 list(SORT dirs ORDER DESCENDING)
 foreach(dir ${dirs})
-  string(APPEND uninstall "RMDir \"$INSTDIR\\${dir}\"\n")
+  string(APPEND folders "RMDir \"$INSTDIR\\${dir}\"\n")
 endforeach()
 file(WRITE ${OUT}/install.nsh "${install}")
 file(WRITE ${OUT}/uninstall.nsh "${uninstall}")
+file(WRITE ${OUT}/in_use.nsh "${in_use}")
+file(WRITE ${OUT}/folders.nsh "${folders}")

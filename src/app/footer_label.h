@@ -14,9 +14,10 @@ namespace lexigrid {
 class FooterLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit FooterLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent)
+    explicit FooterLabel(const QString& text, QWidget* parent = nullptr) : QLabel(parent)
     {
         setFocusPolicy(Qt::StrongFocus);
+        setText(text);
     }
 
     void Open() { emit clicked(); }
@@ -25,6 +26,17 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override
+    {
+        const bool done = QLabel::event(event);
+        // A label that takes the focus keeps its text in a document, which
+        // it fills and lays out at its size when first measured or painted;
+        // done while painting, that asks for a second paint. Measured here,
+        // once it has its size and before the window paints, the first
+        // frame is the whole frame.
+        if (event->type() == QEvent::Show) sizeHint();
+        return done;
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Open();

@@ -12,7 +12,9 @@ QString ApplicationTitle(const QString& programPath)
 {
     QString name = QFileInfo(programPath).fileName();
     name = name.left(name.indexOf('.'));  // indexOf gives -1, and left(-1) all, without a "."
-    return name.left(1) + name.mid(1).toLower();
+    // The first letter in upper case too: a program file named in lower case,
+    // as on Linux, still gives the game's name as it is written.
+    return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
 QString MessageText(const std::string& text)

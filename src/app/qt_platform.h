@@ -9,7 +9,8 @@
 namespace lexigrid {
 
 // The message box caption: the program file's name up to its first ".",
-// every letter after the first in lower case.
+// its first letter in upper case and every letter after it in lower case
+// ("lexigrid" and "LEXIGRID.EXE" both give "Lexigrid").
 QString ApplicationTitle(const QString& programPath);
 
 // A message text as a Qt label shows it: bytes in the system's encoding,

@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "caption_fit.h"
 #include "cell_grid_model.h"
 #include "choice_style.h"
 #include "enter_presses_button.h"
@@ -156,8 +157,11 @@ void TForm1::BuildControls()
     auto* enterPresses = new EnterPressesButton(this);
     auto makeButton = [&](const char* caption, int top) {
         auto* button = new QPushButton(QString::fromLatin1(caption), Client);
-        button->setGeometry(24, top, 185, 25);
         button->setFont(buttonFont);
+        button->resize(185, 25);
+        // Taller where the caption's font needs it, about the same middle.
+        const int height = CaptionFittingHeight(*button, 25);
+        button->setGeometry(24, top - (height - 25) / 2, 185, height);
         button->setCursor(Qt::ArrowCursor);
         button->installEventFilter(enterPresses);
         return button;

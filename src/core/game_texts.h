@@ -83,4 +83,45 @@ inline std::string MalformedId(const std::string& text)
 }
 inline constexpr const char* kOtherListId = "That puzzle ID was made with another word list.";
 
+// Check: the status line, also said to a screen reader. Rows are counted
+// from 1, as the player counts them.
+inline constexpr const char* kCheckClean = "Check: no mistake in the complete rows or the letter counts.";
+inline constexpr const char* kCheckHeading = "Check.";
+inline constexpr const char* kCheckNotWords = "Not words:";
+inline constexpr const char* kCheckOverused = "Placed too often:";
+inline std::string CheckRow(int row) { return "row " + std::to_string(row + 1); }
+
+// A result to share: "Lexigrid 2026-12-25 5x5 solved in 3:12, no help",
+// "Lexigrid 5x5 solved in 0:48, with help", "Lexigrid 4x4 given up after 2:05".
+inline constexpr const char* kShareSolved = "solved";
+inline constexpr const char* kShareSolvedIn = "in";
+inline constexpr const char* kShareNoHelp = "no help";
+inline constexpr const char* kShareWithHelp = "with help";
+inline constexpr const char* kShareGivenUp = "given up";
+inline constexpr const char* kShareGivenUpAfter = "after";
+
+// The difficulty of a puzzle, in the order of Difficulty.
+inline constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard"};
+
+// The statistics table: one row a field, a column a size.
+inline constexpr const char* kStatisticsCaption = "Statistics";
+inline constexpr const char* kStatisticsSizes[] = {"4 x 4", "5 x 5"};
+inline constexpr const char* kStatisticsLabels[] = {
+    "Played", "Solved", "Solved without help", "Given up", "Current run of days", "Best run of days",
+};
+// "Easy solved", whose values read "3 of 4"
+inline std::string StatisticsBandLabel(const char* band) { return std::string(band) + " solved"; }
+inline constexpr const char* kStatisticsReset = "Reset statistics";
+
+inline constexpr const char* kTodaysSquareCaption = "Today's square";
+// Where the window's title or the page's status line says which day it is.
+inline std::string TodaysSquareLabel(const std::string& date) { return std::string(kTodaysSquareCaption) + ", " + date; }
+
+inline constexpr const char* kCheckCaption = "Check";
+inline constexpr const char* kHintCaption = "Hint";
+inline constexpr const char* kShareCaption = "Share result";
+inline constexpr const char* kHintNone = "No hint: every cell holds the square's letter.";
+// What a hint's letter is said as: "Hint: E, row 2 column 3 and row 3 column 2; E 2 of 3".
+inline std::string HintSaid(const std::string& keySaid) { return std::string(kHintCaption) + ": " + keySaid; }
+
 }  // namespace lexigrid

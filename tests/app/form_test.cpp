@@ -322,9 +322,16 @@ private slots:
 
     void platformTitleAndMessages()
     {
-        QCOMPARE(ApplicationTitle(QStringLiteral("/usr/lib/lexigrid/lexigrid")), QStringLiteral("lexigrid"));
-        QCOMPARE(ApplicationTitle(QStringLiteral("C:/Games/LEXIGRID.EXE")), QStringLiteral("Lexigrid"));
-        QCOMPARE(ApplicationTitle(QStringLiteral("/x/lexi.grid.bin")), QStringLiteral("lexi"));
+        const std::pair<const char*, const char*> titles[] = {
+            {"/usr/lib/lexigrid/lexigrid", "Lexigrid"},
+            {"C:/Games/LEXIGRID.EXE", "Lexigrid"},
+            {"C:/Games/Lexigrid.exe", "Lexigrid"},
+            {"/x/lexi.grid.bin", "Lexi"},
+            {"/x/.hidden", ""},
+            {"/x/\u00e9cran", "\u00c9cran"},
+        };
+        for (const auto& [path, title] : titles)
+            QCOMPARE(ApplicationTitle(QString::fromUtf8(path)), QString::fromUtf8(title));
         QCOMPARE(MessageText(kSolvedOther),
                  QStringLiteral("Solved, your solution is valid, but not the one I found\nCongratulations!"));
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
@@ -85,6 +86,43 @@ QRectF CircleBox(QStyle& style, const QRect& rect, const QPalette& palette, doub
             if (image.pixelColor(x, y) != window && ContrastRatio(image.pixelColor(x, y), window) >= contrast)
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// A pixel this far from the surface is a caption's, antialiased edges too.
+constexpr double kInkContrast = 1.2;
+
+// The rows of `image` within `area` (device pixels) that hold a pixel of
+// contrast `contrast` or more with the colour at the row's start: a
+// caption's ink, from its tallest letter to its lowest descender.
+QList<int> InkRows(const QImage& image, QRect area, double contrast)
+{
+    QList<int> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QColor surface = image.pixelColor(area.left(), y);
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ContrastRatio(surface, image.pixelColor(x, y)) >= contrast) {
+                rows << y;
+                break;
+            }
+    }
+    return rows;
+}
+
+// The rows of ink of the button's caption drawn whole, unclipped, at
+// `dpr`, in the button's font and caption colour on `face`.
+int WholeInkHeight(const QPushButton& button, const QColor& face, qreal dpr)
+{
+    const QSize size(400, 100);
+    QImage image(size * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(face);
+    QPainter painter(&image);
+    painter.setFont(button.font());
+    painter.setPen(button.palette().color(button.isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                          QPalette::ButtonText));
+    painter.drawText(QRect(QPoint(), size), Qt::AlignCenter | Qt::TextDontClip, button.text());
+    painter.end();
+    return static_cast<int>(InkRows(image, image.rect(), kInkContrast).size());
 }
 
 QString ScreenshotName(const char* look, const QWidget& widget)
@@ -218,6 +256,39 @@ private slots:
             const bool same = CirclePicture(*own, rect, DarkerScheme()) == CirclePicture(choice, rect, DarkerScheme());
             QCOMPARE(same, QLatin1String(name) != QLatin1String("Fusion"));
         }
+    }
+
+    // A button's caption shows whole, descenders and all, at this scale:
+    // the room its style leaves inside the frame holds a line of the
+    // button's font as the screen draws it, and the button shows as many
+    // rows of ink as the caption drawn unclipped has (a clipped descender
+    // loses one or more).
+    void buttonCaptionsShowWholeAtThisScale()
+    {
+        Game game(kCardSquare);
+        QStringList cut;
+        for (QPushButton* button : {game.form->MakeBtn, game.form->ShowBtn, game.form->RestartBtn}) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const qreal dpr = button->devicePixelRatioF();
+            QFont drawn = button->font();
+            drawn.setPixelSize(qRound(drawn.pixelSize() * dpr));
+            const qreal line = QFontMetricsF(button->font()).height();
+            const qreal deviceLine = QFontMetricsF(drawn).height();
+            const QImage picture = Picture(*button);
+            const QRect inside(room.topLeft() * dpr, room.size() * dpr);
+            const QRect caption = inside.adjusted(2, 0, -2, 0);
+            const auto ink = InkRows(picture, caption, kInkContrast).size();
+            const int whole = WholeInkHeight(*button, picture.pixelColor(caption.left(), caption.center().y()), dpr);
+            const QString measured = QStringLiteral("%1 at %2: button %3 high, room %4, line %5 (%6 device px), ink %7 of %8 rows")
+                                         .arg(button->text()).arg(dpr).arg(button->height()).arg(room.height())
+                                         .arg(line, 0, 'f', 2).arg(deviceLine, 0, 'f', 2).arg(ink).arg(whole);
+            qInfo("%s", qPrintable(measured));
+            if (room.height() < line || room.height() * dpr < deviceLine || ink < whole) cut << measured;
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     void titleBarStaysOnTheScreen()

@@ -52,6 +52,7 @@ const std::string kUsageLines =
     "       lexigrid-dic square --size N [--count K] [--seed S] FILE\n"
     "       lexigrid-dic square --id ID FILE\n"
     "       lexigrid-dic count --size N [--used] FILE\n"
+    "       lexigrid-dic today --size N [--date YYYY-MM-DD] FILE\n"
     "       lexigrid-dic compile IN OUT\n"
     "       lexigrid-dic --help | -h\n"
     "       lexigrid-dic --version\n";
@@ -190,6 +191,12 @@ TEST_F(DicTool, UsageErrorsSayWhatIsWrongThenShowTheUsage)
         {{"count", plain, "--size", "4", plain}, "unexpected argument " + plain},
         {{"count", plain, "--size", "4", "--used=yes"}, "--used takes no value"},
         {{"square", plain, "--size", "4", "--used"}, "--used does not apply to square"},
+        {{"today", plain}, "today needs --size N"},
+        {{"today", plain, "--size", "4", "--date", "2026-02-29"}, "--date needs a date YYYY-MM-DD"},
+        {{"today", plain, "--size", "4", "--date=26-12-25"}, "--date needs a date YYYY-MM-DD"},
+        {{"today", plain, "--size", "4", "--date"}, "--date needs a date YYYY-MM-DD"},
+        {{"today", plain, "--size", "4", "--seed", "1"}, "--seed does not apply to today"},
+        {{"square", plain, "--size", "4", "--date", "2026-12-25"}, "--date does not apply to square"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tool(args);
@@ -480,6 +487,29 @@ TEST_F(DicTool, CountSaysWhatSquaresAListAllows)
     }
     EXPECT_EQ(ToolWithInput({"count", "-", "--size", "4"}, "card dart rear area").out,
               "words of length 4: 4\nsquares: 1\nwords that begin no square: 3\n");
+}
+
+TEST_F(DicTool, TodayPrintsTheDaysSquare)
+{
+    const std::string words = dir.Write("card.txt", "area card dart rear abcde");
+    const std::pair<std::vector<std::string>, std::pair<int, std::string>> cases[] = {
+        // One square: every day has it.
+        {{"today", words, "--size", "4", "--date", "2026-12-25"}, {kExitOk, "card area rear dart\n"}},
+        {{"today", "--date=1999-01-31", "--size=4", words}, {kExitOk, "card area rear dart\n"}},
+        {{"today", words, "--size", "5", "--date", "2026-12-25"}, {kExitNoSquare, "No square found, try again\n"}},
+        // The shipped list's square of the day, which every platform gives.
+        {{"today", LEXIGRID_DIC_PATH, "--size", "5", "--date", "2026-12-25"},
+         {kExitOk, "facts await cargo tiger stork\n"}},
+    };
+    for (const auto& [args, expected] : cases) {
+        const ToolRun run = Tool(args);
+        EXPECT_EQ(run.status, expected.first) << ::testing::PrintToString(args);
+        EXPECT_EQ(run.out, expected.second) << ::testing::PrintToString(args);
+    }
+    // Without --date: the local date's.
+    const ToolRun local = Tool({"today", words, "--size", "4"});
+    EXPECT_EQ(local.status, kExitOk);
+    EXPECT_EQ(local.out, "card area rear dart\n");
 }
 
 // The game builds squares of 4 and 5 and looks at no other word.

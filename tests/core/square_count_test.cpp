@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "square_enumeration.h"
 #include "square_search.h"
 #include "test_support.h"
 
@@ -118,6 +119,60 @@ TEST(CountSquares, AgreesWithEveryCandidateSequenceTried)
         EXPECT_EQ(UsedWords(words, marked), UsedWords(words, brute)) << c.name;
         if (c.expected) {
             EXPECT_EQ(counted, c.expected) << c.name;
+        }
+    }
+}
+
+// The enumeration numbers exactly the squares counted, each once, in the
+// order of their rows' places in the list; past its end it gives none.
+TEST(SquareEnumeration, NumbersEverySquareOnceInOrder)
+{
+    const Case cases[] = {
+        {"one square", {"area", "card", "dart", "rear"}, 4, nullptr},
+        {"no square", {"abcd"}, 4, nullptr},
+        {"no words", {}, 4, nullptr},
+        {"a side of one", {"a", "b", "c"}, 1, nullptr},
+        {"a side of two", {"ab", "ba", "aa", "bb"}, 2, nullptr},
+        {"matched exactly", {"aB", "Bb", "ba"}, 2, nullptr},
+        {"fours of three letters", RandomWords(1, 4, 3, 25), 4, nullptr},
+        {"fives of two letters", RandomWords(3, 5, 2, 12), 5, nullptr},
+        {"fives of three letters", RandomWords(4, 5, 3, 14), 5, nullptr},
+    };
+    for (const Case& c : cases) {
+        const CandidateWords words = Words(c.words);
+        const std::set<Square> all = AllSquares(words, c.side);
+        const SquareEnumeration squares(words, c.side);
+        ASSERT_EQ(squares.Count(), all.size()) << c.name;
+        std::vector<Square> listed;
+        for (std::uint64_t i = 0; i < squares.Count(); ++i) listed.push_back(squares.At(i));
+        // Rows compare as the list orders them: a square's place in `all`.
+        EXPECT_EQ(std::set<Square>(listed.begin(), listed.end()), all) << c.name;
+        EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end(), [&](const Square& a, const Square& b) {
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), LessIgnoringCase);
+        })) << c.name;
+        EXPECT_TRUE(squares.At(squares.Count()).empty()) << c.name;
+        std::vector<Square> visited;
+        squares.Visit([&](const Square& s) {
+            visited.push_back(s);
+            return false;
+        });
+        EXPECT_EQ(visited, listed) << c.name;
+    }
+}
+
+TEST(SquareEnumeration, DrawsBeyondThirtyTwoBitsStayBelowTheBound)
+{
+    SeededRandom random(5);
+    const std::uint64_t bounds[] = {1, 7, 0xffffffffu, 0x100000000u, 0x123456789abcdefu, ~std::uint64_t{0}};
+    for (const std::uint64_t bound : bounds) {
+        std::uint64_t highest = 0;
+        for (int i = 0; i < 200; ++i) {
+            const std::uint64_t x = UniformBelow(random, bound);
+            ASSERT_LT(x, bound);
+            highest = std::max(highest, x);
+        }
+        if (bound > 1000) {
+            EXPECT_GT(highest, bound / 2) << bound;  // the high bits are drawn too
         }
     }
 }

@@ -19,6 +19,7 @@ if not os.environ.get("LEXIGRID_IN_XVFB"):
                      "dbus-run-session", "--", sys.executable, *sys.argv])
 
 import pyatspi  # noqa: E402
+from atspi_query import nodes as descendants  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
 failures = []
@@ -55,16 +56,6 @@ def find_application(name):
         if app is not None and app.name == name:
             return app
     return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        if child.getRole() != pyatspi.ROLE_TABLE:  # cells are reached through the table
-            yield from descendants(child)
 
 
 def describe(node):
@@ -128,26 +119,26 @@ try:
     check(puzzle_cell(2, 1).name == "row 2, column 3, empty", "a blank cell: " + describe(puzzle_cell(2, 1)))
     check(stats_origin().name == "row 1, column 1, Letters", "a label cell, its arrow left out: " + describe(stats_origin()))
 
-    xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Lexigrid$"],
-                         capture_output=True, text=True).stdout.split()[0]
-
-    # The client area starts below the menu bar, which takes what the
-    # window has beyond the client area's 566 pixels.
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", xid], capture_output=True, text=True).stdout
-    top = int(geometry.split("Geometry: ")[1].split("x")[1].split()[0]) - 566
-
-    def click(x, y):
-        subprocess.run(["xdotool", "mousemove", "--window", xid, str(x), str(y + top), "click", "1"], check=True)
+    def click(node):  # the centre of a control, wherever the layout puts it
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                        "click", "1"], check=True)
         pump(0.3)
 
-    def click_cell(col, row):  # cells of 48 pixels and a 1-pixel frame
-        click(24 + 1 + 48 * col + 24, 32 + 1 + 48 * row + 24)
+    def click_cell(col, row):
+        click(puzzle_cell(col, row))
+
+    def settle():
+        """Reads every event the program sent before now: its answer to a
+        call comes after them on the bus."""
+        puzzle.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pump(0.05)
 
     def type_key(key):
         subprocess.run(["xdotool", "key", key], check=True)
 
     new_puzzle = next(n for n in descendants(window) if n.name == "New Puzzle" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-    click(116, 372)
+    click(new_puzzle)
     check(wait_until(lambda: puzzle_cell(0, 0).name == "row 1, column 1, C"),
           "New Puzzle's first letter: " + describe(puzzle_cell(0, 0)))
     check(has_state(new_puzzle, pyatspi.STATE_FOCUSED)
@@ -169,13 +160,13 @@ try:
         names_heard.clear()
         type_key(key)
         wait_until(lambda: len(names_heard) >= len(expected) > 0, 5)
-        pump(0.5)  # and nothing more
+        settle()  # and nothing more
         check(sorted(names_heard) == sorted(expected), f"{what}: announced {expected}, heard {names_heard}")
 
-    click(328 + 1 + 5, 384 + 1 + 5)
+    click(stats_origin())
     check(wait_until(lambda: has_state(stats_origin(), pyatspi.STATE_FOCUSED)),
           "with the focus in the letters table, its current cell is focused: " + describe(stats_origin()))
-    click(116, 372)
+    click(new_puzzle)
     check(wait_until(lambda: has_state(new_puzzle, pyatspi.STATE_FOCUSED))
           and not has_state(stats_origin(), pyatspi.STATE_FOCUSED),
           "the focus back on New Puzzle, the letters table's cell lets it go: " + describe(stats_origin()))

@@ -26,17 +26,27 @@ home = tempfile.mkdtemp()
 failures = []
 processes = []
 
-# Orca, speech-dispatcher and the game keep their settings and sockets here.
+# Orca, speech-dispatcher and the game keep their settings, caches and
+# sockets here, made afresh for every run: the first run on a new machine
+# starts from the same nothing as every later one, and nothing of the
+# user's own (settings, a running speech daemon) takes part.
 env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=f"{home}/config", XDG_DATA_HOME=f"{home}/data",
            XDG_CACHE_HOME=f"{home}/cache", XDG_RUNTIME_DIR=f"{home}/run", XDG_STATE_HOME=f"{home}/state")
 for key in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "XDG_STATE_HOME"):
     os.makedirs(env[key], mode=0o700)
-os.makedirs(f"{home}/config/speech-dispatcher")
-with open(f"{home}/config/speech-dispatcher/speechd.conf", "w") as conf:
+speechd_config = f"{home}/config/speech-dispatcher"
+speechd_logs = f"{home}/speechd-logs"
+speechd_socket = f"{home}/run/speech-dispatcher/speechd.sock"
+os.makedirs(speechd_config)
+os.makedirs(speechd_logs)
+os.makedirs(os.path.dirname(speechd_socket), mode=0o700)
+with open(f"{speechd_config}/speechd.conf", "w") as conf:
     conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                'AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"\n'
                'DefaultModule espeak-ng\n')
+env["SPEECHD_ADDRESS"] = f"unix_socket:{speechd_socket}"
 log_path = f"{home}/orca.log"
+orca_output = f"{home}/orca-output.txt"
 # Orca opens its debug file with a full buffer, so that its last lines wait
 # for the next burst: a start-up hook of Orca's Python opens it line by line.
 os.makedirs(f"{home}/hook")
@@ -48,6 +58,65 @@ with open(f"{home}/hook/sitecustomize.py", "w") as hook:
                "        buffering = 1\n"
                "    return _open(file, mode, buffering, *rest, **named)\n"
                "builtins.open = _line_by_line\n")
+# Orca refuses to start while any other Orca of the same user runs, on any
+# display (another test beside this one, the user's own screen reader), and
+# says so only on its output. This one has an X server, buses and settings
+# of its own: its launcher runs with that check left out.
+with open(f"{home}/hook/orca_of_its_own.py", "w") as launcher:
+    launcher.write("import importlib.machinery, importlib.util, sys\n"
+                   "loader = importlib.machinery.SourceFileLoader('orca_launcher', '/usr/bin/orca')\n"
+                   "launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader('orca_launcher', loader))\n"
+                   "loader.exec_module(launcher)\n"
+                   "launcher.otherOrcas = lambda: []\n"
+                   "sys.argv[0] = '/usr/bin/orca'\n"
+                   "sys.exit(launcher.main())\n")
+
+
+def tail(path, lines=25):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as log:
+            return "".join(log.readlines()[-lines:]) or "(empty)\n"
+    except OSError as error:
+        return f"({error.strerror})\n"
+
+
+def diagnostics():
+    """What Orca and speech-dispatcher said of themselves, for a failure."""
+    print("--- Orca's output:\n" + tail(orca_output), end="")
+    print("--- the end of Orca's debug file:\n" + tail(log_path), end="")
+    for name in sorted(os.listdir(speechd_logs)):
+        print(f"--- the end of speech-dispatcher's {name}:\n" + tail(os.path.join(speechd_logs, name)), end="")
+
+
+def start_failed(what):
+    print("FAIL " + what)
+    for process, name in ((speechd, "speech-dispatcher"), (orca, "Orca")):
+        if process is not None and process.poll() is not None:
+            print(f"{name} has ended, exit status {process.returncode}")
+    diagnostics()
+    sys.exit(1)
+
+
+def wait_until(condition, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return condition()
+
+
+def speechd_answers():
+    """speech-dispatcher takes a client and offers its espeak-ng module."""
+    import speechd
+    try:
+        client = speechd.SSIPClient("lexigrid-test", socket_path=speechd_socket, autospawn=False)
+    except (OSError, speechd.SSIPError):
+        return False
+    try:
+        return "espeak-ng" in client.list_output_modules()
+    finally:
+        client.close()
 
 
 def check(ok, what):
@@ -152,12 +221,30 @@ def focus_window(name):
     return False
 
 
+speechd = orca = None
 try:
-    orca = subprocess.Popen(["orca", "-u", f"{home}/orca-settings", "--debug-file", log_path],
-                            env=dict(env, PYTHONPATH=f"{home}/hook"),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # speech-dispatcher first, so that Orca finds it answering instead of
+    # starting one itself and waiting for it.
+    speechd = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speechd_config,
+                                "--log-dir", speechd_logs, "--communication-method", "unix_socket",
+                                "--socket-path", speechd_socket],
+                               env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    processes.append(speechd)
+    started = time.monotonic()
+    if not wait_until(lambda: speechd.poll() is None and speechd_answers(), 30):
+        start_failed("speech-dispatcher answers on its socket with its espeak-ng module within 30 s")
+    print(f"ok   speech-dispatcher answers with its espeak-ng module, after {time.monotonic() - started:.1f} s")
+    started = time.monotonic()
+
+    with open(orca_output, "w") as output:
+        orca = subprocess.Popen(["/usr/bin/python3", f"{home}/hook/orca_of_its_own.py", "-u", f"{home}/orca-settings",
+                                 "--debug-file", log_path],
+                                env=dict(env, PYTHONPATH=f"{home}/hook"), stdout=output, stderr=subprocess.STDOUT)
     processes.append(orca)
-    spoken_after(lambda: None, ["Screen reader on."], 20)
+    # Orca speaks this once it listens to the desktop's events.
+    if not wait_until(lambda: orca.poll() is None and "Screen reader on." in transcript.since(0), 45):
+        start_failed(f"Orca says \"Screen reader on.\" within 45 s; it said {transcript.since(0)}")
+    print(f"ok   Orca is on, after {time.monotonic() - started:.1f} s")
 
     # The capture itself, on a known dialog: the message of a missing word
     # list. An empty transcript cannot pass from here on.
@@ -165,6 +252,8 @@ try:
     heard = spoken_after(lambda: focus_window("^Lexigrid$"), ["not found"])
     check(any("Dictionary file" in line and "General.dic not found" in line for line in heard),
           f"the capture hears the missing word list's message: {heard}")
+    check(any(line.startswith("alert Lexigrid") for line in heard),
+          f"the message is an alert titled with the game's name: {heard}")
     game.kill()
     game.wait()
     if failures:
@@ -224,7 +313,7 @@ try:
     for keys, said in moves:
         step(f"{keys}: {said}", key(*keys.split()), [said])
     step("the last letter: its cell, then the message", key("t"),
-         ["T, row 4 column 4; T 1 of 1", "Solved, congratulations!"])
+         ["T, row 4 column 4; T 1 of 1", "alert Lexigrid", "Solved, congratulations!"])
     step("the message closes", key("Return"), [])
     step("back in the window, on the last cell", lambda: focus_window("^Lexigrid$"), ["row 4, column 4, T"])
 
@@ -240,6 +329,8 @@ finally:
     if transcript_file:
         with open(transcript_file, "w") as out:
             out.write("\n".join(transcript.since(0)) + "\n")
+    if failures:
+        diagnostics()
     shutil.rmtree(home, ignore_errors=True)
 
 print(f"{len(failures)} check(s) failed" if failures else "all checks passed")

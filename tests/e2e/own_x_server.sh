@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs a command under an X server of its own, 1024 x 768 in 24 bits, with a
-# runtime folder and a data folder of its own, as a login session has, and ends the server
+# Runs a command under an X server of its own, 1024 x 768 in 24 bits (or
+# LEXIGRID_SCREEN, as WIDTHxHEIGHTxDEPTH), with a runtime folder and a data
+# folder of its own, as a login session has, and ends the server
 # after it. Xvfb picks the display number itself (-displayfd), so tests
 # started side by side never take the same one, as xvfb-run -a's guess can;
 # the runtime folder keeps their accessibility buses apart. -noreset keeps
@@ -9,7 +10,7 @@
 #   own_x_server.sh COMMAND [ARG...]
 set -u
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 -screen 0 "${LEXIGRID_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
 trap 'exit 143' TERM INT HUP

@@ -10,29 +10,39 @@ dir="" pid="" owners=""
 trap 'kill $pid $owners 2>/dev/null || true; rm -rf "$dir"' EXIT
 start_beside_words "$program" "area card dart rear"
 
-alive() {  # $1: what was just done
-  sleep 0.3
+alive() {  # $1: what was just done; the program has handled it and lives
+  # Keys after it move the caret to each end of the text: once the caret is
+  # there, what came before it has been handled.
+  answered=no
+  xdotool key ctrl+Home
+  if atspi wait-caret Instructions 0 2>/dev/null; then
+    xdotool key ctrl+End
+    ! atspi wait-caret Instructions -1 2>/dev/null || answered=yes
+  fi
   if ! kill -0 "$pid" 2>/dev/null; then
     rc=0
     wait "$pid" || rc=$?
     echo "the program died after $1 (exit $rc)"
     exit 1
   fi
+  [ "$answered" = yes ] || { echo "the program did not answer after $1"; exit 1; }
 }
-memo_text() {  # the memo's whole text, copied out through the clipboard
+holds() { xclip -o -selection "$1" 2>/dev/null | grep -qF "$2"; }  # selection $1 holds text $2
+memo_text() {  # the memo's whole text, copied out through the clipboard once it holds $1
   xdotool key ctrl+a ctrl+c
-  sleep 0.3
+  within "the memo's text holding \"$1\" on the clipboard" holds clipboard "$1"
   xclip -o -selection clipboard
 }
 own() {  # $1: selection, $2: text; an X client of its own keeps it
   printf '%s' "$2" | xclip -quiet -selection "$1" -i >/dev/null 2>&1 &
   owners="$owners $!"
-  sleep 0.3
+  within "xclip to own $1" holds "$1" "$2"
 }
+memo() { press Instructions; }  # a click into the instructions
 
-# Into the memo, below its text. Nothing is copied before the empty pastes:
+# Into the memo. Nothing is copied before the empty pastes:
 # a copy would make the program the owner.
-xdotool mousemove --window "$window" 450 $((330 + top)) click 1
+memo
 alive "a click in the memo"
 xdotool key ctrl+v
 alive "Ctrl+V with an empty clipboard"
@@ -41,24 +51,19 @@ alive "Shift+Insert with an empty clipboard"
 xdotool click 2
 alive "a middle click with no primary selection"
 # The 18 starting lines, nothing added.
-[ "$(memo_text | wc -l)" -eq 17 ] || { echo "an empty paste changed the memo"; exit 1; }
+[ "$(memo_text "new Lexigrid puzzle." | wc -l)" -eq 17 ] || { echo "an empty paste changed the memo"; exit 1; }
 echo "empty pastes survived"
 
 # The copy above made the program the clipboard's owner; hand it to xclip.
 own clipboard "pasted from the clipboard"
-xdotool mousemove --window "$window" 450 $((330 + top)) click 1
+memo
 xdotool key ctrl+v
 alive "Ctrl+V of owned text"
-case $(memo_text) in
-  *"pasted from the clipboard"*) ;;
-  *) echo "the clipboard's text did not arrive"; exit 1 ;;
-esac
+memo_text "pasted from the clipboard" >/dev/null
 
 own primary "pasted from the primary selection"
-xdotool mousemove --window "$window" 450 $((330 + top)) click 2
+place=$(atspi centre Instructions)
+xdotool mousemove $place click 2
 alive "a middle click on owned text"
-case $(memo_text) in
-  *"pasted from the primary selection"*) ;;
-  *) echo "the primary selection's text did not arrive"; exit 1 ;;
-esac
+memo_text "pasted from the primary selection" >/dev/null
 echo "owned pastes arrived"

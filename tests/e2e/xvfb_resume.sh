@@ -11,13 +11,14 @@ start_beside_words "$program" "area card dart rear"
 type_letters() {  # "col row letter" ...
   for move in "$@"; do
     set -- $move
-    cell "$1" "$2"
+    click_cell "$1" "$2"
     xdotool key "$3"
-    sleep 0.15
+    wait_cell "$1" "$2" "$(echo "$3" | tr a-z A-Z)"
   done
 }
 
-click 116 372          # New Puzzle
+press "New Puzzle"
+wait_cell 0 0 C
 type_letters "1 1 r" "2 1 e" "3 1 a" "2 2 a" "3 2 r"
 state=$XDG_DATA_HOME/lexigrid/game.txt
 grep -q ' r@1,1 e@2,1 a@3,1 a@2,2 r@3,2$' "$state" || { echo "the game was not kept:"; cat "$state"; exit 1; }
@@ -26,9 +27,8 @@ wait "$pid" 2>/dev/null || true
 
 (cd / && exec "$dir/lexigrid") &
 pid=$!
-wait_for 1
-window=$(find_windows | head -n 1)
-sleep 0.5
+window=$(wait_for_main) || { echo "no main window after the restart"; exit 1; }
+wait_cell 2 2 A
 type_letters "3 3 t"
 wait_for 2
 echo "the game came back: the last letter solved it"

@@ -14,27 +14,20 @@ case $program in /*) ;; *) program=$PWD/$program ;; esac
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-wait_for 1
-sleep 0.5
-window=$(find_windows | head -n 1)
-# A missing word list shows its message box first, and alone.
-width=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-if [ "$(find_windows | wc -l)" -ne 1 ] || [ "$width" -lt 600 ]; then
-  echo "a message came before the main window (word list not found?)"
-  exit 1
-fi
+# A missing word list shows its message box first, and alone; the main
+# window waits behind it.
+window=$(wait_for_main) || { echo "no main window, windows shown: $(find_windows | wc -l) (word list not found?)"; exit 1; }
+[ "$(find_windows | wc -l)" -eq 1 ] || { echo "a message came before the main window"; exit 1; }
 
-xdotool mousemove --window "$window" 116 $((372 + $(client_top "$window"))) click 1   # New Puzzle
-sleep 0.5
+# New Puzzle has filled the grid's first cell, or has said it found no square.
+press "New Puzzle"
+filled=yes
+atspi wait-cell Puzzle 0 0 'row 1, column 1, [A-Z]' 2>/dev/null || filled=no
 [ "$(find_windows | wc -l)" -eq 1 ] || { echo "New Puzzle found no square"; exit 1; }
+[ "$filled" = yes ] || { echo "New Puzzle filled no cell"; exit 1; }
 
-icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-for size in 16 32 48; do
-  case "$icons" in
-    *"($size x $size)"*) ;;
-    *) echo "window icon lacks $size x $size: $icons"; exit 1 ;;
-  esac
-done
+wait_for_icons "$window" 16 32 48
+window_icons=$icons
 class=$(xprop -id "$window" WM_CLASS | sed 's/.*= "\([^"]*\)".*/\1/')
 wanted=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ "$class" = "$wanted" ] || { echo "window class $class, desktop entry $wanted"; exit 1; }
@@ -47,17 +40,8 @@ cp "$program" "$alone/lexigrid"
 (cd / && exec "$alone/lexigrid") &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$alone"' EXIT
-tries=0
-while [ -z "$(find_windows)" ]; do
-  tries=$((tries + 1))
-  [ "$tries" -lt 100 ] || { echo "no message for the missing word list"; exit 1; }
-  sleep 0.1
-done
-sleep 0.5
+wait_for 1
 message=$(find_windows | head -n 1)
-message_icons=$(xprop -id "$message" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-case "$message_icons" in
-  *"(32 x 32)"*) ;;
-  *) echo "the missing word list's message has no icon: $message_icons"; exit 1 ;;
-esac
-echo "window open with its word list; icon sizes: $icons; the message without one has its icon too"
+[ "$(width_of "$message")" -lt 600 ] || { echo "the main window came before the missing word list's message"; exit 1; }
+wait_for_icons "$message" 32 || { echo "the missing word list's message has no icon"; exit 1; }
+echo "window open with its word list; icon sizes: $window_icons; the message without one has its icon too"

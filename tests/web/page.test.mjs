@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { announced, axeViolations, gridDump, launch, openPage, servePage, servePageFrom, tableDump, waitInPage } from "./browser.mjs";
+import { announced, axeViolations, gridDump, launch, openPage, refusals, servePage, servePageFrom, tableDump, waitInPage } from "./browser.mjs";
 import { site } from "./core_module.mjs";
 
 const kSolvedBuilt = "Solved, congratulations!";
@@ -19,6 +19,7 @@ after(() => browser.close());
 
 const cell = (page, col, row) => page.locator(`#lettergrid [role=row]:nth-child(${row + 1}) > :nth-child(${col + 1})`);
 const beeps = (page) => page.evaluate(() => window.__beeps);
+const memo = (page) => page.locator("#memo").textContent();
 
 // Opens the page on `list` for one test and closes it after.
 async function withPage(device, list, play, options) {
@@ -27,6 +28,7 @@ async function withPage(device, list, play, options) {
   try {
     await play(opened.page, opened);
     assert.deepEqual(opened.errors, []);
+    assert.deepEqual(await refusals(opened.page), []);
   } finally {
     await opened.context.close();
     await served.close();
@@ -72,17 +74,17 @@ for (const device of ["desktop", "phone"]) {
         assert.equal(await page.locator("#show-btn").isDisabled(), true);
         assert.deepEqual(await page.locator("#stats-grid th").allTextContents(), ["Letters -->", "Number to use:", "Used:"]);
         // Each paragraph of the window's instructions on a line of its own.
-        assert.deepEqual((await page.inputValue("#memo")).split("\n").map((line) => line.slice(0, 24)), [
+        assert.deepEqual((await memo(page)).split("\n").map((line) => line.slice(0, 24)), [
           'Click "New puzzle" butto', "", "Complete the square usin", "", "To enter letters, click ", "",
           'The "Restart Puzzle" wil', "", "", "  ", " ",
         ]);
-        assert.match(await page.inputValue("#memo"), /for a new Lexigrid puzzle\. {3}\n/);
+        assert.match(await memo(page), /for a new Lexigrid puzzle\. {3}\n/);
         await noViolations(page, "at start");
 
         await press(page, "#make-btn");
         assert.equal(await gridDump(page), "CARD|A___|R___|D___");
         assert.equal(await tableDump(page), "A3/0 E2/0 R3/0 T1/0");
-        assert.equal((await page.inputValue("#memo")).split("\n").at(-1), "3 As, 2 Es, 3 Rs, 1 T,");
+        assert.equal((await memo(page)).split("\n").at(-1), "3 As, 2 Es, 3 Rs, 1 T,");
         assert.equal(await page.locator("#show-btn").isDisabled(), false);
         assert.equal(await announced(page), "New puzzle, 4 by 4. Given word C A R D. Letters to place: A 3, E 2, R 3, T 1.");
         await noViolations(page, "after New Puzzle");
@@ -173,7 +175,7 @@ for (const device of ["desktop", "phone"]) {
         await press(page, "#make-btn");
         assert.equal(await page.locator("[role=gridcell]").count(), 25);
         assert.match(await gridDump(page), /^[A-Z]{5}\|([A-Z]_{4}\|){3}[A-Z]_{4}$/);
-        assert.equal(Number((await page.inputValue("#memo")).split("\n").at(-1).match(/\d+/g).reduce((a, b) => +a + +b)), 16);
+        assert.equal(Number((await memo(page)).split("\n").at(-1).match(/\d+/g).reduce((a, b) => +a + +b)), 16);
         await press(page, "#restart-btn");
         await page.getByLabel("4 characters").check();
         await press(page, "#make-btn");
@@ -193,7 +195,7 @@ for (const device of ["desktop", "phone"]) {
         assert.equal(await gridDump(page), "_____|_____|_____|_____|_____");
         assert.equal(await page.locator("#show-btn").isDisabled(), true);
         assert.equal(await tableDump(page), "A3/0 E2/0 R3/0 T1/0");
-        assert.equal((await page.inputValue("#memo")).split("\n").at(-1), "3 As, 2 Es, 3 Rs, 1 T,");
+        assert.equal((await memo(page)).split("\n").at(-1), "3 As, 2 Es, 3 Rs, 1 T,");
       });
       await withPage(device, null, async (page) => {
         // The message has the focus, and gives it back to the puzzle.
@@ -201,7 +203,7 @@ for (const device of ["desktop", "phone"]) {
         const focused = () => page.evaluate(() => document.activeElement.getAttribute("aria-label") ?? document.activeElement.textContent);
         assert.equal(await focused(), "OK");
         assert.equal(await closeMessage(page), "Dictionary file General.dic not found");
-        assert.equal(await focused(), "row 1, column 1, empty");
+        assert.equal(await focused(), "row 2, column 2, empty");
         assert.deepEqual(await page.locator("#stats-grid th").allTextContents(), ["Letters -->", "Number to use:", "Used:"]);
       });
     });
@@ -254,7 +256,8 @@ describe("the page's layout", () => {
         for (const b of boxes)
           if (a !== b) assert.ok(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top, `${a.s} overlaps ${b.s}`);
       assert.equal(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), true);
-      assert.equal(await page.locator(".cell").first().evaluate((e) => e.getBoundingClientRect().height), 96);
+      // The cells grow with the text (48 px at the usual size).
+      assert.ok((await page.locator(".cell").first().evaluate((e) => e.getBoundingClientRect().height)) >= 96);
       await noViolations(page, "at twice the text size");
     }));
 
@@ -274,17 +277,19 @@ describe("the page's layout", () => {
           const e = document.activeElement;
           return e.getAttribute("aria-label") ?? e.labels?.[0]?.textContent ?? e.textContent;
         });
-      assert.equal(await focused(), "row 1, column 1, empty");
-      for (const key of ["ArrowRight", "ArrowRight", "ArrowDown", "ArrowLeft", "ArrowUp", "ArrowDown"]) await page.keyboard.press(key);
+      // The first cell a letter can go into.
+      assert.equal(await focused(), "row 2, column 2, empty");
+      for (const key of ["ArrowUp", "ArrowLeft", "ArrowLeft", "ArrowDown", "ArrowRight", "ArrowRight", "ArrowUp", "ArrowDown", "ArrowLeft"]) await page.keyboard.press(key);
       assert.equal(await focused(), "row 2, column 2, empty");
       const walk = [];
       for (let i = 0; i < 4; ++i) {
         await page.keyboard.press("Tab");
         walk.push(await focused());
       }
-      // "I give up" is no stop before the first puzzle: it is disabled.
+      // "I give up" is no stop before the first puzzle: it is disabled; the
+      // instructions are text to read, and no stop either.
       assert.deepEqual(walk.slice(0, 3), ["4 characters", "New Puzzle", "Restart puzzle"]);
-      assert.equal(await page.evaluate(() => document.activeElement.id), "memo");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "credit");
       await page.keyboard.press("Shift+Tab");
       await page.keyboard.press("Shift+Tab");
       await page.keyboard.press("Enter");
@@ -315,10 +320,13 @@ describe("the service worker", () => {
       await waitInPage(page, async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated");
       const [first] = await kept();
 
-      // What a rebuild changes: a file, and so the version in sw.js.
+      // What a rebuild changes: a file, and so the version in sw.js (and
+      // their compressed copies, here left out).
       writeFileSync(join(folder, "style.css"), readFileSync(join(folder, "style.css"), "utf8") + "\n/* rebuilt */\n");
       const worker = join(folder, "sw.js");
       writeFileSync(worker, readFileSync(worker, "utf8").replace(first.replace("lexigrid-", ""), "0123456789abcdef"));
+      for (const name of ["style.css.gz", "sw.js.gz"]) rmSync(join(folder, name));
+      assert.equal(await page.locator("#update").isVisible(), false);
       assert.doesNotMatch(await styleSeen(), /rebuilt/); // the kept copy, until the new worker has it
 
       // The browser's check for a newer worker, when it comes: the new one
@@ -328,9 +336,13 @@ describe("the service worker", () => {
       const keptStyle = await page.evaluate(async () =>
         (await (await caches.open("lexigrid-0123456789abcdef")).match("style.css"))?.text());
       assert.match(keptStyle, /rebuilt/, "the new worker keeps the new file");
+      // The player is told, and the next reload has it.
+      await page.locator("#update").waitFor({ state: "visible" });
+      assert.match(await page.locator("#update").innerText(), /A new version of Lexigrid is ready/);
       await page.reload();
       await page.waitForSelector("html[data-ready]");
       assert.match(await styleSeen(), /rebuilt/, "the page is served the new file");
+      assert.equal(await page.locator("#update").isVisible(), false);
     } finally {
       // A failure must not leave the server holding the test run open.
       await context.close();

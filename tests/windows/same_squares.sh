@@ -9,7 +9,14 @@ for args in "--size 4 --seed 1" "--size 5 --seed 1" "--size 5 --seed 18446744073
   # shellcheck disable=SC2086
   expected=$("$host" square --count 25 $args "$words")
   # shellcheck disable=SC2086
-  got=$("$wine" "$windows" square --count 25 $args "$words")
+  got=$("$wine" "$windows" square --count 25 $args "$words" 2>"${TMPDIR:-/tmp}/wine-errors.$$") || {
+    status=$?
+    echo "square $args under wine ended with $status:"
+    cat "${TMPDIR:-/tmp}/wine-errors.$$"
+    rm -f "${TMPDIR:-/tmp}/wine-errors.$$"
+    exit 1
+  }
+  rm -f "${TMPDIR:-/tmp}/wine-errors.$$"
   if [ "$got" != "$expected" ]; then
     echo "square $args differs under wine:"
     printf '%s\n' "$expected" > "${TMPDIR:-/tmp}/expected.$$"

@@ -34,8 +34,47 @@ end_session() {
 }
 trap end_session EXIT
 
-# A message box, like the main window, shows the application's title.
-settle() { sleep 0.5; }  # and painted
+# AT-SPI does not reach a Windows program under wine: its windows are found
+# by name, and its controls where the window's fixed layout puts them, in
+# its client area. A step is seen done when the part of the window it
+# changes looks different, each within 10 seconds.
+new_puzzle_at="116 372" give_up_at="116 452"
+cell_box() { echo "$((24 + 1 + 48 * $1)) $((32 + 1 + 48 * $2)) 48 48"; }  # column row: x y width height
+cell_centre() { echo "$((24 + 1 + 48 * $1 + 24)) $((32 + 1 + 48 * $2 + 24))"; }
+# A point "x y" of the client area, which starts below the menu bar, in the window.
+client_point() { echo "$1 $(($2 + $(client_top "$(main_window)")))"; }
+looks() {  # x y width height: a checksum of that part of the main window
+  set -- $(client_point "$1" "$2") "$3" "$4"
+  import -window "$(main_window)" -crop "${3}x${4}+${1}+${2}" +repage rgb:- 2>/dev/null | md5sum
+}
+colours() {  # x y width height: how many colours that part shows
+  set -- $(client_point "$1" "$2") "$3" "$4"
+  import -window "$(main_window)" -crop "${3}x${4}+${1}+${2}" +repage -format %k info: 2>/dev/null || echo 0
+}
+# The main window, painted: New Puzzle shows its caption.
+painted() { [ "$(colours 24 360 185 25)" -gt 2 ]; }
+wait_painted() { wait_for 1; within "the window painted" painted; }
+changed() { [ "$(looks $2)" != "$1" ]; }  # $1: a look before, $2: "x y width height"
+# The pointer off every control, between the grid and the instructions, so
+# that no hover changes how a cell looks.
+pointer_aside() { xdotool mousemove --window "$(main_window)" $(client_point 300 16); }
+steady_look() {  # x y width height: its look once two in a row agree
+  look=$(looks "$@")
+  tries=0
+  while sleep 0.15 && [ "$(looks "$@")" != "$look" ] && [ "$tries" -lt 50 ]; do
+    look=$(looks "$@")
+    tries=$((tries + 1))
+  done
+  echo "$look"
+}
+# Clicks at "x y" ($1) and waits until the part "x y width height" ($2) changes ($3: what it shows).
+click_until_changed() {
+  pointer_aside
+  before=$(steady_look $2)
+  xdotool mousemove --window "$(main_window)" $(client_point $1) click 1
+  within "$3" changed "$before" "$2"
+}
+one_window() { [ "$(find_windows | wc -l)" -eq 1 ]; }
 wait_for_none() {
   tries=0
   while [ "$(find_windows | wc -l)" -gt 0 ]; do
@@ -50,7 +89,7 @@ close_game() {
   xdotool windowactivate "$(main_window)" 2>/dev/null || true
   xdotool key alt+F4
   wait_for_none
-  wait "$game_pid" || true
+  [ -z "$game_pid" ] || wait "$game_pid" || true  # none when an installer started it
   game_pid=""
 }
 # Starts $1 (a Windows program) from another working folder: sets game_pid.

@@ -78,6 +78,8 @@ declare global {
   var LexigridCore: (options?: object) => Promise<Core>;
 }
 
-export function loadCore(): Promise<Core> {
+// Rejects when the core's script or its WebAssembly is missing or broken.
+export async function loadCore(): Promise<Core> {
+  if (typeof globalThis.LexigridCore !== "function") throw new Error("lexigrid-core.js did not load");
   return globalThis.LexigridCore();
 }

@@ -1,4 +1,5 @@
 import type { Rows } from "./core.js";
+import { kBackspace, kDelete } from "./keys.js";
 
 // The puzzle grid: one tab stop, the arrow keys and clicks move the current
 // cell, and every typed character goes to the game, as in the window.
@@ -66,6 +67,11 @@ export class Lettergrid {
     if (focus && document.activeElement !== cell) cell.focus();
   }
 
+  // The current cell elsewhere, and the focus with it when the grid has it.
+  moveOn(col: number, row: number): void {
+    this.moveTo(col, row, this.element.contains(document.activeElement));
+  }
+
   focus(): void {
     this.cells[this.row][this.col].focus();
   }
@@ -88,10 +94,11 @@ export class Lettergrid {
       return;
     }
     // A typed character: a printable key, or Enter, which the window's grid
-    // also takes as a character (and refuses).
+    // also takes as a character (and refuses); Backspace and Delete erase.
+    const erase = (<Record<string, number>>{ Backspace: kBackspace, Delete: kDelete })[event.key];
     const text = event.key === "Enter" ? "\r" : event.key;
-    if ([...text].length !== 1) return;
+    if (erase === undefined && [...text].length !== 1) return;
     event.preventDefault();
-    this.onKey(text.codePointAt(0) ?? 0);
+    this.onKey(erase ?? text.codePointAt(0) ?? 0);
   }
 }

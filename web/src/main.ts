@@ -1,12 +1,15 @@
 import { Announcer } from "./announcer.js";
 import { beep } from "./beep.js";
 import { loadCore, type Game, type Outcome } from "./core.js";
+import { firstEmptyCell, nextEmptyCell } from "./focus.js";
 import { HistoryControls } from "./history_controls.js";
 import { Lettergrid } from "./lettergrid.js";
 import { paragraphs, replaceLastLine } from "./memo.js";
 import { Messages } from "./messages.js";
 import * as saved from "./saved_game.js";
+import { showFailure, showReady } from "./startup.js";
 import { StatsGrid } from "./stats_grid.js";
+import { keepOfflineAndWatchForUpdates } from "./update_notice.js";
 
 const kListName = "General.dic";
 
@@ -15,12 +18,7 @@ const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) 
 // The page's start: the core and the word list are fetched together; the
 // service worker keeps both, and the page, for the next visit offline.
 async function start(): Promise<void> {
-  // Asked for a newer build at every visit, which then serves the visit after.
-  if ("serviceWorker" in navigator)
-    navigator.serviceWorker
-      .register("sw.js")
-      .then((registration) => registration.update())
-      .catch(() => {});
+  keepOfflineAndWatchForUpdates(byId("update"));
   const list = fetch(kListName).then(
     (response) => (response.ok ? response.arrayBuffer() : undefined),
     () => undefined,
@@ -50,8 +48,8 @@ async function start(): Promise<void> {
     wordSize.append(label);
     return radio;
   });
-  const memo = byId<HTMLTextAreaElement>("memo");
-  memo.value = paragraphs(texts.memoLines);
+  const memo = byId("memo");
+  memo.textContent = paragraphs(texts.memoLines);
   const credit = byId<HTMLAnchorElement>("credit");
   credit.href = texts.creditUrl;
   credit.textContent = texts.creditText;
@@ -63,7 +61,7 @@ async function start(): Promise<void> {
   // game is kept after each change.
   const tell = (outcome: Outcome) => {
     show(game);
-    if (outcome.summary !== "") memo.value = replaceLastLine(memo.value, outcome.summary);
+    if (outcome.summary !== "") memo.textContent = replaceLastLine(memo.textContent ?? "", outcome.summary);
     showBtn.disabled = !outcome.possible.giveUp;
     historyControls.show(outcome.possible);
     sizes[game.chosenSize() === 4 ? 0 : 1].checked = true;
@@ -76,13 +74,27 @@ async function start(): Promise<void> {
   const typeKey = (code: number) => tell(game.key(code, lettergrid.col, lettergrid.row));
   const lettergrid = new Lettergrid(byId("lettergrid"), typeKey, core.spokenCell);
   byId("lettergrid").setAttribute("aria-label", "Puzzle");
-  const statsGrid = new StatsGrid(byId<HTMLTableElement>("stats-grid").tBodies[0], typeKey);
+  // On a touch screen a letter moves the current cell on to the next empty one.
+  const touch = matchMedia("(pointer: coarse)");
+  const onScreenKey = (code: number) => {
+    const [col, row] = [lettergrid.col, lettergrid.row];
+    const wasEmpty = game.lettergrid()[row]?.[col]?.trim() === "";
+    typeKey(code);
+    const rows = game.lettergrid();
+    const next = nextEmptyCell(rows, col, row);
+    if (touch.matches && wasEmpty && rows[row][col].trim() !== "" && next) lettergrid.moveOn(...next);
+  };
+  const eraseLabel = byId("erase-label").textContent ?? "";
+  const statsGrid = new StatsGrid(byId<HTMLTableElement>("stats-grid"), onScreenKey, eraseLabel);
   const show = (game: Game) => {
     lettergrid.show(game.lettergrid());
     statsGrid.show(game.statsGrid());
   };
 
-  makeBtn.addEventListener("click", () => tell(game.newPuzzle(sizes[0].checked ? 4 : 5)));
+  makeBtn.addEventListener("click", () => {
+    tell(game.newPuzzle(sizes[0].checked ? 4 : 5));
+    lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
+  });
   restartBtn.addEventListener("click", () => tell(game.restart()));
   showBtn.addEventListener("click", () => tell(game.giveUp()));
   const historyControls = new HistoryControls(
@@ -108,11 +120,11 @@ async function start(): Promise<void> {
   if (failure === "") game.seedFromClock();
   show(game);
   if (failure === "" && saved.restore(game)) tell(game.everything());
-  byId("form").setAttribute("aria-busy", "false");
-  document.documentElement.dataset.ready = "true"; // shown from here on, so focusable
+  lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
+  showReady();
   lettergrid.focus();
   if (failure !== "") messages.show([failure]);
   else openAsked();
 }
 
-start();
+start().catch(showFailure);

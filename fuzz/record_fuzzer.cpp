@@ -1,0 +1,55 @@
+// What the game keeps as text, read from any bytes: the played squares,
+// the statistics and the frequencies. Byte 0 chooses which; the rest is the
+// text. Reading never crashes, and whatever reads back is written again as
+// the same text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "difficulty.h"
+#include "played_squares.h"
+#include "statistics.h"
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace lexigrid;
+    if (size == 0) return 0;
+    const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    switch (data[0] % 3) {
+    case 0:
+        if (const auto played = PlayedSquares::FromText(text)) Require(played->ToText() == text);
+        break;
+    case 1:
+        if (const auto stats = ParseStatistics(text)) {
+            Require(ParseStatistics(StatisticsToText(*stats)) == stats);
+            Require(ReadStatistics(text) == *stats);
+        } else {
+            Require(ReadStatistics(text) == Statistics{});
+        }
+        break;
+    default:
+        if (const auto frequencies = WordFrequencies::FromText(text)) {
+            // Every word of a line reads back as its value.
+            std::size_t start = 0;
+            for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+                const std::string_view line = text.substr(start, end - start);
+                const std::size_t space = line.find(' ');
+                Require(frequencies->Zipf(std::string(line.substr(0, space))) ==
+                        std::stoi(std::string(line.substr(space + 1))));
+            }
+        }
+        break;
+    }
+    return 0;
+}

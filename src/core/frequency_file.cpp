@@ -1,0 +1,21 @@
+#include "frequency_file.h"
+
+#include <new>
+
+#include "in_out_error.h"
+#include "text_input.h"
+
+namespace lexigrid {
+
+WordFrequencies LoadWordFrequencies(const std::string& path)
+{
+    try {
+        return WordFrequencies::FromText(ReadWholeFile(path)).value_or(WordFrequencies{});
+    } catch (const InOutError&) {  // missing, not a regular file, or unreadable
+        return {};
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+}  // namespace lexigrid

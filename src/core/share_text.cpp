@@ -1,0 +1,39 @@
+#include "share_text.h"
+
+#include "game_texts.h"
+
+namespace lexigrid {
+
+std::optional<std::int64_t> PlayClock::Seconds() const
+{
+    if (!firstLetterMs || !endMs) return std::nullopt;
+    const std::int64_t ms = *endMs - *firstLetterMs;
+    return ms > 0 ? ms / 1000 : 0;  // a clock set back counts as no time
+}
+
+std::string FormatDuration(std::int64_t seconds)
+{
+    if (seconds < 0) seconds = 0;
+    const auto two = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    if (hours > 0) return std::to_string(hours) + ":" + two(minutes) + ":" + two(rest);
+    return std::to_string(minutes) + ":" + two(rest);
+}
+
+std::string ShareText(const PlayResult& result)
+{
+    std::string text = kTitle;
+    if (result.day) text += " " + FormatDate(*result.day);
+    text += " " + std::to_string(result.side) + "x" + std::to_string(result.side) + " ";
+    if (result.solved) {
+        text += kShareSolved;
+        if (result.seconds) text += std::string(" ") + kShareSolvedIn + " " + FormatDuration(*result.seconds);
+        text += std::string(", ") + (result.helped ? kShareWithHelp : kShareNoHelp);
+    } else {
+        text += kShareGivenUp;
+        if (result.seconds) text += std::string(" ") + kShareGivenUpAfter + " " + FormatDuration(*result.seconds);
+    }
+    return text;
+}
+
+}  // namespace lexigrid

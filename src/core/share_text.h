@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calendar_date.h"
+
+namespace lexigrid {
+
+// The time of one puzzle, from the first letter placed to the solve (or to
+// I give up), from times in milliseconds on any clock that the caller
+// keeps; nothing ticks, the ends are only written down.
+struct PlayClock {
+    std::optional<std::int64_t> firstLetterMs;
+    std::optional<std::int64_t> endMs;
+
+    // Only the first letter starts it, and only the first end stops it.
+    void LetterPlaced(std::int64_t nowMs)
+    {
+        if (!firstLetterMs) firstLetterMs = nowMs;
+    }
+    void Ended(std::int64_t nowMs)
+    {
+        if (firstLetterMs && !endMs) endMs = nowMs;
+    }
+    // Whole seconds, once it has ended; nothing before, or when no letter
+    // was placed.
+    std::optional<std::int64_t> Seconds() const;
+};
+
+// How a puzzle ended, as a result to share.
+struct PlayResult {
+    int side = 4;
+    std::optional<CalendarDate> day;  // when it was that day's square
+    bool solved = false;              // else given up
+    bool helped = false;              // a hint or a check was used
+    std::optional<std::int64_t> seconds;
+};
+
+// "Lexigrid 2026-12-25 5x5 solved in 3:12, no help": the day (for today's
+// square), the size, the outcome and the time, and never the answer.
+std::string ShareText(const PlayResult& result);
+
+// "3:12", "1:02:03".
+std::string FormatDuration(std::int64_t seconds);
+
+}  // namespace lexigrid

@@ -1,0 +1,91 @@
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "definitions.h"
+#include "test_support.h"
+
+namespace lexigrid {
+namespace {
+
+const std::string kHeader = std::string(kDefinitionsHeader) + "\n";
+const std::string kGood = kHeader + "rest\trest\ta pause for relaxation\nrests\trest\ta pause for relaxation\n";
+
+TEST(Definitions, AWordStandsUnderItsBaseForm)
+{
+    const Definitions definitions = Definitions::Parse(kGood);
+    const std::pair<std::string, std::string> cases[] = {
+        {"rests", "rests: rest, a pause for relaxation"},
+        {"rest", "rest: a pause for relaxation"},
+        {"whom", ""},  // a word without one
+        {"", ""},
+    };
+    for (const auto& [word, text] : cases)
+        EXPECT_EQ(definitions.Text(word), text) << word;
+    ASSERT_TRUE(definitions.Find("rests"));
+    EXPECT_EQ(definitions.Find("rests")->base, "rest");
+    EXPECT_FALSE(definitions.Find("whom"));
+    EXPECT_EQ(Definitions::Line("rests", {"rest", "a pause"}), "rests\trest\ta pause");
+}
+
+// A damaged file gives no definitions at all, never a part of them.
+TEST(Definitions, ADamagedFileGivesNone)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"no header", "rest\trest\ta pause\n"},
+        {"another header", "Lexigrid definitions 2\nrest\trest\ta pause\n"},
+        {"cut short", kGood.substr(0, kGood.size() - 5)},
+        {"no line end", kGood.substr(0, kGood.size() - 1)},
+        {"two fields", kHeader + "rest\ta pause\n"},
+        {"empty base", kHeader + "rest\t\ta pause\n"},
+        {"empty definition", kHeader + "rest\trest\t\n"},
+        {"capital", kHeader + "Rest\trest\ta pause\n"},
+        {"not ASCII", kHeader + "cafe\tcafe\ta caf\xc3\xa9\n"},
+        {"tab in the definition", kHeader + "rest\trest\ta\tpause\n"},
+        {"CR LF", kHeader + "rest\trest\ta pause\r\n"},
+        {"NUL", kHeader + std::string("rest\trest\ta\0pause\n", 19)},
+        {"out of order", kHeader + "rests\trest\ta pause\nrest\trest\ta pause\n"},
+        {"twice", kHeader + "rest\trest\ta pause\nrest\trest\ta pause\n"},
+        {"empty line", kGood + "\n"},
+        {"a word list", "\x80" "card\n\x83" "e\n"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        const Definitions definitions = Definitions::Parse(bytes);
+        EXPECT_EQ(definitions.Size(), 0u) << what;
+        EXPECT_EQ(definitions.Text("rest"), "") << what;
+    }
+    EXPECT_EQ(Definitions::Parse(kGood).Size(), 2u);
+}
+
+TEST(Definitions, AMissingOrUnreadableFileGivesNone)
+{
+    test::TempDir dir;
+    EXPECT_EQ(Definitions::Load(dir.Path("General.def")).Size(), 0u);
+    EXPECT_EQ(Definitions::Load(dir.Root().string()).Size(), 0u);  // a folder
+    EXPECT_EQ(Definitions::Load(dir.Write("damaged.def", kGood.substr(0, 40))).Size(), 0u);
+    EXPECT_EQ(Definitions::Load(dir.Write("General.def", kGood)).Text("rests"), "rests: rest, a pause for relaxation");
+}
+
+#ifdef LEXIGRID_DEF_PATH
+// The file the build makes from WordNet for the shipped list.
+TEST(Definitions, TheShippedFile)
+{
+    const Definitions definitions = Definitions::Load(LEXIGRID_DEF_PATH);
+    EXPECT_GT(definitions.Size(), 2000u);
+    const std::pair<std::string, std::string> cases[] = {
+        {"rests", "rests: rest, "},  // under its base form
+        {"mice", "mice: mouse, "},   // through an exception list
+        {"rest", "rest: "},
+        {"house", "house: "},
+    };
+    for (const auto& [word, start] : cases)
+        EXPECT_EQ(definitions.Text(word).rfind(start, 0), 0u) << word << ": " << definitions.Text(word);
+    EXPECT_FALSE(definitions.Find("whom"));  // a word of the list that WordNet lacks
+    EXPECT_FALSE(definitions.Find("moron"));  // not in the list
+}
+#endif
+
+}  // namespace
+}  // namespace lexigrid

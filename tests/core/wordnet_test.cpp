@@ -1,0 +1,117 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "definitions.h"
+#include "list_definitions.h"
+#include "wordnet.h"
+
+namespace lexigrid {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Debian's wordnet-base, read once for all the cases.
+const WordNet& Database()
+{
+    static const WordNet wordnet(LEXIGRID_WORDNET_DIR);
+    return wordnet;
+}
+
+TEST(WordNet, BaseFormsByItsMorphology)
+{
+    struct Case {
+        const char* word;
+        WordNet::Pos pos;
+        Strings forms;
+    };
+    const Case cases[] = {
+        {"rests", WordNet::Noun, {"rest"}},
+        {"boxes", WordNet::Noun, {"box"}},          // -xes
+        {"ladies", WordNet::Noun, {"lady"}},        // -ies
+        {"mice", WordNet::Noun, {"mouse"}},         // the exception list
+        {"glasses", WordNet::Noun, {"glasses", "glass"}},  // a lemma itself, and a plural
+        {"boss", WordNet::Noun, {"boss"}},          // -ss is no plural
+        {"cupsful", WordNet::Noun, {"cupful"}},     // -ful takes the plural before it
+        {"tries", WordNet::Verb, {"try"}},
+        {"hoped", WordNet::Verb, {"hope", "hop"}},  // -ed to -e, then -ed
+        {"asked", WordNet::Verb, {"ask"}},          // -ed
+        {"ran", WordNet::Verb, {"run"}},            // the exception list
+        {"bigger", WordNet::Adjective, {"bigger", "big"}},
+        {"nicer", WordNet::Adjective, {"nice"}},    // -er to -e
+        {"better", WordNet::Adverb, {"better", "well"}},  // adverbs: the exception list only
+        {"quickly", WordNet::Adverb, {"quickly"}},
+        {"whom", WordNet::Noun, {}},
+        {"xyzzy", WordNet::Verb, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Database().BaseForms(c.word, c.pos), c.forms) << c.word;
+}
+
+TEST(WordNet, LookupGivesTheFirstCommonSense)
+{
+    struct Case {
+        const char* word;
+        const char* base;  // nullptr: no entry
+        const char* gloss;
+    };
+    const Case cases[] = {
+        {"mice", "mouse", nullptr},
+        {"does", "do", nullptr},   // the verb, far more often tagged than the deer
+        {"china", "china", "high quality porcelain originally made only in China"},  // not the country
+        {"coke", "coke", "carbon fuel produced by distillation of coal"},  // not the trade name
+        {"tarts", "tart", "a small open pie with a fruit filling"},        // not the sexual sense
+        {"amen", nullptr, nullptr},  // WordNet has it only as a name
+        {"whom", nullptr, nullptr},  // a pronoun: WordNet has none
+        {"gonna", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto meaning = Database().Lookup(c.word);
+        if (!c.base) {
+            EXPECT_FALSE(meaning) << c.word << ": " << (meaning ? meaning->gloss : "");
+            continue;
+        }
+        ASSERT_TRUE(meaning) << c.word;
+        EXPECT_EQ(meaning->base, c.base) << c.word;
+        if (c.gloss) {
+            EXPECT_EQ(meaning->gloss, c.gloss) << c.word;
+        }
+        EXPECT_FALSE(meaning->gloss.empty()) << c.word;
+    }
+}
+
+TEST(WordNet, ShortGlossLeavesOutExamplesAndFurtherDefinitions)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a pause for relaxation; \"people take short rests\"  ", "a pause for relaxation"},
+        {"engage in; \"make love, not war\"", "engage in"},
+        {"feel pain (in the head; or so); hurt", "feel pain (in the head; or so)"},
+        {"the first light of day  ", "the first light of day"},
+        {"\"only an example\"", ""},
+    };
+    for (const auto& [gloss, cut] : cases)
+        EXPECT_EQ(ShortGloss(gloss), cut) << gloss;
+}
+
+TEST(WordNet, AListHoldsWhenEachWordHasAnEntryOrIsKept)
+{
+    const auto result = DefineList(Database(), {"rests", "whom", "gonna", "rest"}, {"whom", "rest", "thee"});
+    EXPECT_FALSE(result.Holds());
+    EXPECT_EQ(result.missing, Strings{"gonna"});
+    EXPECT_EQ(result.keptNeedlessly, Strings{"rest"});
+    EXPECT_EQ(result.keptUnlisted, Strings{"thee"});
+
+    const auto holds = DefineList(Database(), {"rests", "whom", "mice"}, {"whom"});
+    EXPECT_TRUE(holds.Holds());
+    EXPECT_EQ(holds.defined, 2u);
+    // The file it writes is one the game reads.
+    const Definitions definitions = Definitions::Parse(holds.file);
+    EXPECT_EQ(definitions.Size(), 2u);
+    EXPECT_EQ(definitions.Find("rests")->base, "rest");
+    EXPECT_EQ(definitions.Find("mice")->base, "mouse");
+    EXPECT_FALSE(definitions.Find("whom"));
+}
+
+}  // namespace
+}  // namespace lexigrid

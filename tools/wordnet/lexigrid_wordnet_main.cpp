@@ -1,0 +1,97 @@
+// Build-time tool over WordNet 3.0: checks that every word of the list has
+// an entry, directly or through its base form, or is kept by name in the
+// editorial policy; writes the definitions file shipped beside the list.
+//   lexigrid-wordnet definitions WORDNET-DIR KEPT WORDS OUT
+//   lexigrid-wordnet lookup WORDNET-DIR WORD...
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "in_out_error.h"
+#include "list_definitions.h"
+#include "replace_file.h"
+#include "wordnet.h"
+
+namespace {
+
+using lexigrid::WordNet;
+
+constexpr const char* kPosLetters[] = {"n", "v", "a", "r"};
+
+// The first field of each line that is neither blank nor a # comment.
+std::vector<std::string> FirstFields(const std::string& fileName)
+{
+    std::ifstream in(fileName);
+    if (!in)
+        throw std::runtime_error(fileName + ": cannot be opened");
+    std::vector<std::string> words;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string word;
+        if (fields >> word && word[0] != '#')
+            words.push_back(word);
+    }
+    return words;
+}
+
+int Definitions(const std::string& folder, const std::string& keptFile, const std::string& wordsFile,
+                const std::string& out)
+{
+    const WordNet wordnet(folder);
+    const std::vector<std::string> words = FirstFields(wordsFile);
+    const std::vector<std::string> kept = FirstFields(keptFile);
+    const auto result = lexigrid::DefineList(wordnet, words, {kept.begin(), kept.end()});
+    const auto report = [](const std::string& what, const std::vector<std::string>& list) {
+        if (list.empty())
+            return;
+        std::cerr << "lexigrid-wordnet: " << what << ":";
+        for (const auto& word : list)
+            std::cerr << ' ' << word;
+        std::cerr << '\n';
+    };
+    report("words of the list without a WordNet entry, not kept by the policy", result.missing);
+    report("words kept by the policy that WordNet has (leave them out of " + keptFile + ")", result.keptNeedlessly);
+    report("words kept by the policy that the list lacks", result.keptUnlisted);
+    if (!result.Holds())
+        return 1;
+    lexigrid::ReplaceFile(out, [&](int fd) { lexigrid::WriteAll(fd, result.file, out); });
+    std::cout << result.defined << " of " << words.size() << " words defined, " << kept.size() << " kept by name\n";
+    return 0;
+}
+
+int Lookup(const std::string& folder, const std::vector<std::string>& words)
+{
+    const WordNet wordnet(folder);
+    int status = 0;
+    for (const auto& word : words) {
+        const auto meaning = wordnet.Lookup(word);
+        if (meaning)
+            std::cout << word << '\t' << meaning->base << '\t' << kPosLetters[meaning->pos] << '\t' << meaning->gloss << '\n';
+        else {
+            std::cout << word << "\t-\n";
+            status = 1;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        if (args.size() == 5 && args[0] == "definitions")
+            return Definitions(args[1], args[2], args[3], args[4]);
+        if (args.size() >= 3 && args[0] == "lookup")
+            return Lookup(args[1], {args.begin() + 2, args.end()});
+    } catch (const std::exception& error) {
+        std::cerr << "lexigrid-wordnet: " << error.what() << '\n';
+        return 2;
+    }
+    std::cerr << "usage: lexigrid-wordnet definitions WORDNET-DIR KEPT WORDS OUT\n"
+                 "       lexigrid-wordnet lookup WORDNET-DIR WORD...\n";
+    return 64;
+}
