@@ -13,7 +13,12 @@ export LEXIGRID_SHOTS=$2
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lexigrid'
 drive=$WINEPREFIX/drive_c
 # The prefix is a copy of the run's, where other tests leave files in Temp.
-ours() { find "$drive" -path "$drive/users/*/Temp" -prune -o -iname '*lexigrid*' -print | sort; }
+# What the installer made. The player's kept game (AppData\Roaming\lexigrid)
+# is the player's own, as a document is, and stays after an uninstall.
+ours() {
+  find "$drive" -path "$drive/users/*/Temp" -prune -o -path "$drive/users/*/AppData/Roaming/lexigrid" -prune \
+    -o -iname '*lexigrid*' -print | sort
+}
 reg_value() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
 # wine may hand back before the installer's last writes show, and the
 # uninstaller runs on from a copy of itself in the temporary folder.
