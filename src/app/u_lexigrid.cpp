@@ -361,7 +361,7 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
     ShowBtn->setEnabled(outcome.possible.giveUp);
     UndoAction->setEnabled(outcome.possible.undo);
     RedoAction->setEnabled(outcome.possible.redo);
-    if (outcome.changed) SaveSoon();
+    if (outcome.changed || outcome.kept) SaveSoon();
     // What changed is said before a message takes the screen reader's attention.
     if (!outcome.spoken.empty()) Announce(outcome.spoken);
     for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();

@@ -121,7 +121,7 @@ val Play(GameSession& game, const std::string& text)
 {
     const auto move = ParseMove(text);
     if (!move) return val::null();
-    return OutcomeOf(game, game.Play(*move), move->kind == Move::Kind::NewPuzzle);
+    return OutcomeOf(game, game.Play(*move), move->kind == Move::Kind::NewPuzzle || move->kind == Move::Kind::Today);
 }
 
 val Texts()
