@@ -265,7 +265,10 @@ void TForm1::BuildControls()
     Meanings->setReadOnly(true);
     Meanings->setTabChangesFocus(true);
     Meanings->setFont(SansSerif(12));
-    Meanings->setGeometry(328, 470, 329, 66);
+    Meanings->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Meanings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Meanings->document()->setDocumentMargin(2);
+    Meanings->setGeometry(328, 470, 329, 68);
     Meanings->setCursor(Qt::ArrowCursor);
     Meanings->hide();
 

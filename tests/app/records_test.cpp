@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -38,6 +39,13 @@ class RecordsTest : public QObject {
     {
         for (const auto& [col, row, key] : {std::tuple{1, 1, "r"}, {2, 1, "e"}, {3, 1, "a"}, {2, 2, "a"}, {3, 2, "r"}, {3, 3, "t"}})
             Type(form, col, row, key);
+    }
+
+    // For a look: build/screenshots/NAME.png.
+    static void Shoot(QWidget& widget, const char* name)
+    {
+        QDir().mkpath(QStringLiteral(LEXIGRID_SCREENSHOT_DIR));
+        QVERIFY(widget.grab().save(QStringLiteral(LEXIGRID_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(name))));
     }
 
     static QString Cell(TForm1& form, int col, int row)
@@ -83,6 +91,7 @@ private slots:
         Type(form, 2, 2, "t");
         Action(form, kCheckCaption)->trigger();
         QCOMPARE(form.StatusLine->text(), QStringLiteral("Check. Placed too often: T 2 of 1."));
+        Shoot(form, "lexigrid-check");
 
         ClickCell(*form.Lettergrid, 2, 1);
         Action(form, kHintCaption)->trigger();
@@ -122,6 +131,7 @@ private slots:
         QCOMPARE(value(kStatisticsLabels[2], 0), QStringLiteral("1"));
         QCOMPARE(value(kStatisticsLabels[3], 0), QStringLiteral("1"));
         QCOMPARE(value(kStatisticsLabels[0], 1), QStringLiteral("0"));  // 5 x 5
+        Shoot(*form.Statistics, "lexigrid-statistics");
         for (QPushButton* button : form.Statistics->findChildren<QPushButton*>())
             if (button->text() == QString::fromLatin1(kStatisticsReset)) button->click();
         QCOMPARE(value(kStatisticsLabels[0], 0), QStringLiteral("0"));
@@ -158,6 +168,7 @@ private slots:
         QCOMPARE(form->Meanings->toPlainText(),
                  QStringLiteral("card: a piece of stiff paper\narea: a part of a surface\nrear\ndart"));
         QVERIFY(form->Meanings->isReadOnly());
+        Shoot(*form, "lexigrid-meanings");
         QVERIFY(!form->Meanings->accessibleName().isEmpty());
         form->MakeBtnClick();
         QVERIFY(!form->Meanings->isVisible());
