@@ -395,6 +395,7 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
     ShareAction->setEnabled(outcome.possible.share);
     if (outcome.hinted) Lettergrid->setCurrentIndex(Lettergrid->model()->index(outcome.hinted->row, outcome.hinted->col));
     ShowStatus(outcome.check ? outcome.spoken : std::string());
+    Lettergrid->MarkRows(outcome.check ? outcome.check->rowsNotWords : std::vector<int>{});
     if (outcome.changed || outcome.kept) SaveSoon();
     if (Statistics) Statistics->Refresh();
     // What changed is said before a message takes the screen reader's

@@ -81,6 +81,7 @@ private slots:
         Action(form, kCheckCaption)->trigger();
         QCOMPARE(form.StatusLine->text(), QStringLiteral("Check. Placed too often: T 2 of 1."));
         Shoot(form, "lexigrid-check");
+        QVERIFY(!form.Lettergrid->Marked(1, 1));  // no complete row: nothing marked
 
         ClickCell(*form.Lettergrid, 2, 1);
         Action(form, kHintCaption)->trigger();
@@ -96,6 +97,18 @@ private slots:
         QCOMPARE(Cell(form, 2, 1), QStringLiteral("E"));
         QCOMPARE(form.Lettergrid->currentIndex().column(), 2);
         QCOMPARE(form.Lettergrid->currentIndex().row(), 1);
+
+        // Complete rows that are no words: their cells are marked, and the mark goes with the next move.
+        form.RestartBtnClick();
+        for (const auto& [col, row, key] : {std::tuple{1, 1, "a"}, {2, 1, "e"}, {3, 1, "r"}, {2, 2, "r"}, {3, 2, "a"}, {3, 3, "t"}})
+            Type(form, col, row, key);
+        Action(form, kCheckCaption)->trigger();
+        QCOMPARE(form.StatusLine->text(), QStringLiteral("Check. Not words: row 2, row 3, row 4."));
+        QVERIFY(form.Lettergrid->Marked(1, 1) && form.Lettergrid->Marked(3, 0) && form.Lettergrid->Marked(0, 2));
+        QVERIFY(!form.Lettergrid->Marked(0, 0));
+        Shoot(form, "lexigrid-check-rows");
+        Type(form, 3, 3, "t");
+        QVERIFY(!form.Lettergrid->Marked(1, 1));
     }
 
     void theStatisticsDialogShowsTheCountsAndResets()

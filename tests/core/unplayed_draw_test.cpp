@@ -38,6 +38,9 @@ TEST(PlayedSquares, KeysTheTriangleAndReadsBackOnlyWhatItWrote)
     EXPECT_TRUE(back->Contains({"card", "area", "rear", "dart"}));
     EXPECT_FALSE(back->Contains({"half", "afar", "lake", "fret"}));
     EXPECT_EQ(PlayedSquares::FromText("")->Count(), 0u);
+    // A square of other bytes (a compiled list may hold them) is not kept: it could not be read back.
+    played.Add({"ab#d", "b#cd", "#cde", "dde#"});
+    EXPECT_EQ(played.Count(), 2u);
 
     const char* damaged[] = {
         "cardreaart",                // cut before its line end

@@ -83,12 +83,20 @@ for (const device of ["desktop", "phone"]) {
         await press(page, "#check-btn");
         assert.match(await status(), /^Today's square, .*\. Check\. Placed too often: T 2 of 1\.$/);
         assert.equal(await announced(page), "Check. Placed too often: T 2 of 1.");
+        assert.equal(await page.locator("#lettergrid .not-word").count(), 0);  // no complete row
         await press(page, "#lettergrid [role=row]:nth-child(2) > :nth-child(3)");
         await press(page, "#hint-btn");
         assert.equal(await gridDump(page), "CARD|ATE_|RET_|D___");
         assert.equal(await announced(page), "Hint: E, row 2 column 3 and row 3 column 2; E 2 of 2");
         assert.equal(await page.locator("#share-btn").isDisabled(), true);
         await noViolations(page, "after a check and a hint");
+        // A complete row that is no word: it and its column are marked, until the next move.
+        for (const [col, row, letter] of [[2, 2, "t"], [3, 1, "e"], [3, 2, "a"], [3, 3, "t"]]) await place(page, col, row, letter);
+        assert.equal(await gridDump(page), "CARD|ATEE|RE_A|DEAT");
+        await press(page, "#check-btn");
+        assert.equal(await page.locator("#lettergrid .not-word").count(), 12);  // rows 2 and 4, and their columns
+        await place(page, 3, 3, "t");
+        assert.equal(await page.locator("#lettergrid .not-word").count(), 0);
 
         await press(page, "#show-btn");
         // General.def comes when a puzzle first ends.

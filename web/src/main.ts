@@ -85,6 +85,7 @@ async function start(): Promise<void> {
     historyControls.show(outcome.possible);
     sizes[game.chosenSize() === 4 ? 0 : 1].checked = true;
     more.show(game, outcome);
+    lettergrid.mark(outcome.check?.rowsNotWords ?? []);
     if (outcome.ended || outcome.possible.share) defineWords();
     if (outcome.hinted) lettergrid.moveOn(outcome.hinted.col, outcome.hinted.row);
     if (outcome.changed || outcome.kept) saved.save(game);
