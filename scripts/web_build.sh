@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the page into build-web/, a static folder any web host can serve:
-# the core as WebAssembly (Debian's emscripten), the shipped word list, the
+# the core as WebAssembly (Debian's emscripten), the shipped word list, its
+# frequencies and definitions, the
 # page compiled from TypeScript, its icons and its service worker.
 # Expects what `install-deps.sh web` installs.
 set -eu
@@ -13,7 +14,7 @@ cmake --build build-web-wasm
 # The word list tool, natively, for the shipped list in its front-coded form.
 cmake -S . -B build-web-tool -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIGRID_BUILD_APP=OFF \
   -DLEXIGRID_BUILD_TESTS=OFF -DLEXIGRID_BUILD_BENCH=OFF >/dev/null
-cmake --build build-web-tool --target general_dic
+cmake --build build-web-tool --target general_dic general_def
 
 # npm ci again when the lock changed or another Node.js or npm is on PATH
 # (the test command's 18.20.4 and 9.2.0, or the machine's own).
@@ -30,7 +31,7 @@ mkdir -p "$out/icons"
 (cd web && npx tsc -p tsconfig.json && npx tsc -p tsconfig.sw.json)
 cp web/index.html web/style.css web/manifest.webmanifest "$out/"
 cp build-web-wasm/src/web/lexigrid-core.js build-web-wasm/src/web/lexigrid-core.wasm "$out/"
-cp build-web-tool/General.dic "$out/"
+cp build-web-tool/General.dic build-web-tool/Frequencies.txt "$out/"
 cp data/lexigrid.svg "$out/icons/"
 for size in 192 512; do
   rsvg-convert --width $size --height $size --output "$out/icons/lexigrid-$size.png" data/lexigrid.svg
@@ -42,6 +43,9 @@ files=$(cd "$out" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C so
 version=$(cd "$out" && cat $files | sha256sum | cut -c1-16)
 list=$(printf '"./"'; for f in $files; do printf ',"%s"' "$f"; done)
 sed -i -e "s|\"@VERSION@\"|\"$version\"|" -e "s|\\[\"@FILES@\"\\]|[$list]|" "$out/sw.js"
+# The words' meanings are fetched when a puzzle first ends, and kept then
+# (the service worker keeps what it fetches), not with every first visit.
+cp build-web-tool/General.def "$out/"
 # Compressed once here, not at every answer: the server sends FILE.gz to a
 # browser that takes gzip (images are compressed already).
 find "$out" -type f ! -name '*.png' -exec gzip -9 -k -n {} +

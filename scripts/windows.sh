@@ -9,10 +9,10 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh windows
 
-# General.dic is compiled by the tool built for this machine.
+# General.dic and General.def are made by the tools built for this machine.
 cmake -S . -B build-windows-host -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLEXIGRID_BUILD_APP=OFF -DLEXIGRID_BUILD_TESTS=OFF -DLEXIGRID_BUILD_BENCH=OFF
-cmake --build build-windows-host --target lexigrid-dic
+cmake --build build-windows-host --target lexigrid-dic lexigrid-wordnet
 
 for target in x86_64:build-windows i686:build-windows-x86; do
   arch=${target%%:*} build=${target#*:}
@@ -20,6 +20,7 @@ for target in x86_64:build-windows i686:build-windows-x86; do
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-$arch.cmake" -DLEXIGRID_QT_PREFIX="$qt" \
     -DLEXIGRID_HOST_DIC_TOOL="$PWD/build-windows-host/tools/lexigrid-dic" \
+    -DLEXIGRID_HOST_WORDNET_TOOL="$PWD/build-windows-host/tools/wordnet/lexigrid-wordnet" \
     -DLEXIGRID_BUILD_TESTS=OFF -DLEXIGRID_BUILD_BENCH=OFF "$@"
   cmake --build "$build"
   cmake --build "$build" --target windows_setup

@@ -139,8 +139,10 @@ int SquareCommand(const Context& c)
     int status = kExitOk;
     for (unsigned long i = 0; i < (asked ? 1 : c.line.count) && c.out; ++i) {
         // Each square from a seed of its own, as New Puzzle makes it.
-        const PuzzleId id{size, asked ? asked->seed : DrawSeed(random), ListFingerprint(dic)};
-        if (!SearchSeeded(words, id.seed, square)) {
+        const PuzzleId id = asked ? *asked : PuzzleId{size, DrawSeed(random), ListFingerprint(dic)};
+        // A numbered square (today's, say) is found by its number.
+        if (id.index) square = SquareEnumeration(words, size).At(*id.index);
+        if (id.index ? square.empty() : !SearchSeeded(words, id.seed, square)) {
             c.out << kNoSquareFound << '\n';
             status = kExitNoSquare;
             continue;

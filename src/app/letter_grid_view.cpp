@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace lexigrid {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // the grid has the keyboard: that one plain, with a dotted focus frame.
 class LetterCellDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit LetterCellDelegate(LetterGridView* grid) : QStyledItemDelegate(grid), grid_(*grid) {}
     // An empty cell draws no text, so its layout needs no font of its own:
     // the grid's large one is not loaded for the first frame, whose cells
     // are all empty, but when the first letter shows.
@@ -23,6 +24,18 @@ public:
         option->fontMetrics = QFontMetrics(option->font);
     }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        Draw(painter, option, index);
+        if (!grid_.Marked(index.column(), index.row())) return;
+        // What Check marked: a thick line under the letter, in the link colour.
+        painter->save();
+        const QRect line(option.rect.left() + 6, option.rect.bottom() - 7, option.rect.width() - 12, 3);
+        painter->fillRect(line, option.palette.color(QPalette::Link));
+        painter->restore();
+    }
+
+private:
+    void Draw(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         if (!(option.state & QStyle::State_HasFocus)) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -39,6 +52,8 @@ public:
         painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
         painter->restore();
     }
+
+    const LetterGridView& grid_;
 };
 
 }  // namespace
@@ -48,6 +63,19 @@ LetterGridView::LetterGridView(QWidget* parent) : StringGridView(48, 48, parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setItemDelegate(new LetterCellDelegate(this));
+}
+
+void LetterGridView::MarkRows(std::vector<int> rows)
+{
+    if (rows == markedRows_) return;
+    markedRows_ = std::move(rows);
+    viewport()->update();
+}
+
+bool LetterGridView::Marked(int col, int row) const
+{
+    const auto marked = [&](int n) { return std::find(markedRows_.begin(), markedRows_.end(), n) != markedRows_.end(); };
+    return marked(row) || marked(col);
 }
 
 char LetterGridView::KeyByte(QChar c)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "string_grid_view.h"
 
 namespace lexigrid {
@@ -18,11 +20,19 @@ public:
     // Latin-1 becomes '?', which no rule takes for a letter or a space.
     static char KeyByte(QChar c);
 
+    // Rows (and so their columns) that Check found are no words: their
+    // cells are underlined until the next mark.
+    void MarkRows(std::vector<int> rows);
+    bool Marked(int col, int row) const;
+
 signals:
     void KeyTyped(char key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::vector<int> markedRows_;
 };
 
 }  // namespace lexigrid

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +40,7 @@
 #include "memo_edit.h"
 #include "palette_colours.h"
 #include "spoken.h"
+#include "statistics_dialog.h"
 #include "string_grid_view.h"
 
 namespace lexigrid {
@@ -251,7 +253,27 @@ void TForm1::BuildControls()
     StaticText1->setCursor(Qt::ArrowCursor);
     connect(StaticText1, &FooterLabel::clicked, this, [this] { Guarded([&] { StaticText1Click(); }); });
 
-    const QWidgetList chain{Lettergrid, MakeBtn, Memo1, WordSize4, WordSize5, ShowBtn, StatsGrid, RestartBtn, StaticText1};
+    StatusLine = new QLabel(Client);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setGeometry(24, 4, 633, 24);
+    StatusLine->setFont(SansSerif(14));
+    StatusLine->setCursor(Qt::ArrowCursor);
+
+    Meanings = new QPlainTextEdit(Client);
+    Meanings->setObjectName(QStringLiteral("Meanings"));
+    Meanings->setAccessibleName(QStringLiteral("What the words mean"));
+    Meanings->setReadOnly(true);
+    Meanings->setTabChangesFocus(true);
+    Meanings->setFont(SansSerif(12));
+    Meanings->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Meanings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Meanings->document()->setDocumentMargin(2);
+    Meanings->setGeometry(328, 470, 329, 68);
+    Meanings->setCursor(Qt::ArrowCursor);
+    Meanings->hide();
+
+    const QWidgetList chain{Lettergrid, MakeBtn,    Memo1,       WordSize4, WordSize5,
+                            ShowBtn,    StatsGrid,  RestartBtn,  Meanings,  StaticText1};
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     BuildMenus();
     // The client area below the menu bar keeps the game's size.
@@ -276,6 +298,13 @@ void TForm1::BuildMenus()
     game->addSeparator();
     add(game, kCopyIdCaption, &TForm1::CopyIdClick);
     add(game, kOpenIdCaption, &TForm1::OpenIdClick, QKeySequence::keyBindings(QKeySequence::Open));
+    game->addSeparator();
+    add(game, kTodaysSquareCaption, &TForm1::TodayClick);
+    CheckAction = add(game, kCheckCaption, &TForm1::CheckClick);
+    HintAction = add(game, kHintCaption, &TForm1::HintClick);
+    add(game, (std::string(kStatisticsCaption) + "...").c_str(), &TForm1::StatisticsClick);
+    ShareAction = add(game, kShareCaption, &TForm1::ShareClick);
+    for (QAction* action : {CheckAction, HintAction, ShareAction}) action->setEnabled(false);
     game->addSeparator();
     QAction* quit = game->addAction(QString::fromLatin1(kQuitCaption), this, &QWidget::close);
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
@@ -361,11 +390,39 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
     ShowBtn->setEnabled(outcome.possible.giveUp);
     UndoAction->setEnabled(outcome.possible.undo);
     RedoAction->setEnabled(outcome.possible.redo);
-    if (outcome.changed) SaveSoon();
-    // What changed is said before a message takes the screen reader's attention.
-    if (!outcome.spoken.empty()) Announce(outcome.spoken);
+    CheckAction->setEnabled(outcome.possible.help);
+    HintAction->setEnabled(outcome.possible.help);
+    ShareAction->setEnabled(outcome.possible.share);
+    if (outcome.hinted) Lettergrid->setCurrentIndex(Lettergrid->model()->index(outcome.hinted->row, outcome.hinted->col));
+    ShowStatus(outcome.check ? outcome.spoken : std::string());
+    Lettergrid->MarkRows(outcome.check ? outcome.check->rowsNotWords : std::vector<int>{});
+    if (outcome.changed || outcome.kept) SaveSoon();
+    if (Statistics) Statistics->Refresh();
+    // What changed is said before a message takes the screen reader's
+    // attention; at the end, with what the words mean.
+    std::string said = outcome.spoken;
+    if (outcome.ended && !Meanings->toPlainText().isEmpty())
+        said += (said.empty() ? "" : " ") + Meanings->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
+    if (!said.empty()) Announce(said);
     for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();
     for (const std::string& message : outcome.messages) platform_.ShowMessage(message);
+}
+
+void TForm1::ShowStatus(const std::string& said)
+{
+    // Today's square and the difficulty, then what Check found.
+    std::string line = session_.TodaysSquareLabel();
+    const std::string difficulty = session_.DifficultyName();
+    if (!difficulty.empty()) line += (line.empty() ? "" : ", ") + difficulty;
+    if (!said.empty()) line += (line.empty() ? "" : ". ") + said;
+    StatusLine->setText(QString::fromStdString(line));
+    StatusLine->setAccessibleName(StatusLine->text());
+
+    QStringList meanings;
+    for (const std::string& meaning : session_.Meanings()) meanings << QString::fromStdString(meaning);
+    const QString text = meanings.join(QLatin1Char('\n'));
+    if (Meanings->toPlainText() != text) Meanings->setPlainText(text);
+    Meanings->setVisible(!text.isEmpty());
 }
 
 QString TForm1::StandardStateFile()
@@ -424,6 +481,35 @@ void TForm1::OpenIdClick()
     const QString id = QInputDialog::getText(this, QString::fromLatin1(kTitle), QString::fromLatin1(kOpenIdPrompt),
                                              QLineEdit::Normal, QString::fromStdString(session_.IdText()), &ok);
     if (ok) OpenPuzzleId(id);
+}
+
+void TForm1::TodayClick()
+{
+    session_.ChooseSize(WordSize4->isChecked() ? 4 : 5);
+    Show(session_.Today(LocalDate()), true);
+}
+
+void TForm1::CheckClick() { Show(session_.Check()); }
+
+void TForm1::HintClick()
+{
+    const QModelIndex current = Lettergrid->currentIndex();
+    Show(session_.Hint(current.isValid() ? current.column() : 0, current.isValid() ? current.row() : 0));
+}
+
+void TForm1::StatisticsClick()
+{
+    if (!Statistics)
+        Statistics = new StatisticsDialog([this] { return session_.StatisticsRows(); },
+                                          [this] { Show(session_.ResetStatistics()); }, this);
+    Statistics->Refresh();
+    Statistics->open();
+}
+
+void TForm1::ShareClick()
+{
+    const std::string text = session_.ShareResult();
+    if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void TForm1::ReplaceLastMemoLine(const std::string& line)

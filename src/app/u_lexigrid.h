@@ -15,6 +15,8 @@
 
 class QAction;
 class QButtonGroup;
+class QLabel;
+class QPlainTextEdit;
 class QMenuBar;
 class QGroupBox;
 class QPainter;
@@ -25,6 +27,7 @@ namespace lexigrid {
 
 class CellGridModel;
 class FooterLabel;
+class StatisticsDialog;
 class LetterGridView;
 class StringGridView;
 
@@ -59,6 +62,11 @@ public:
     void RedoClick();
     void CopyIdClick();
     void OpenIdClick();
+    void TodayClick();
+    void CheckClick();
+    void HintClick();
+    void StatisticsClick();
+    void ShareClick();
     // Opens the puzzle of an ID; a malformed one is a message.
     void OpenPuzzleId(const QString& id);
     void StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRect& rect) const;
@@ -75,6 +83,14 @@ public:
     QWidget* Client;  // the controls, below the menu bar
     QAction* UndoAction;
     QAction* RedoAction;
+    QAction* CheckAction;
+    QAction* HintAction;
+    QAction* ShareAction;
+    // Which day's square is played and how hard it is; Check's finding.
+    QLabel* StatusLine;
+    // After the end: the square's words with what they mean.
+    QPlainTextEdit* Meanings;
+    StatisticsDialog* Statistics = nullptr;  // made when first asked for
 
     LetterGridView* Lettergrid;
     QPushButton* MakeBtn;
@@ -105,6 +121,7 @@ private:
     // New Puzzle does. Then the game is saved.
     void Show(const Outcome& outcome, bool newPuzzle = false);
     void ShowTexts();
+    void ShowStatus(const std::string& said);
     // The game written to the state file as soon as the event loop is free,
     // and at the latest when the window goes.
     void SaveSoon();

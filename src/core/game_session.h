@@ -1,18 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar_date.h"
 #include "candidate_words.h"
+#include "definitions.h"
+#include "difficulty.h"
 #include "game_state.h"
+#include "grid_check.h"
 #include "move_text.h"
 #include "platform.h"
+#include "played_squares.h"
 #include "puzzle_id.h"
 #include "random_source.h"
+#include "share_text.h"
+#include "statistics.h"
 #include "udict.h"
+#include "unplayed_draw.h"
 
 namespace lexigrid {
 
@@ -27,6 +37,8 @@ struct Possible {
     bool giveUp = false;
     bool undo = false;
     bool redo = false;
+    bool help = false;   // Check and Hint: there is a square
+    bool share = false;  // Share result: the puzzle has ended
     bool operator==(const Possible&) const = default;
 };
 
@@ -41,6 +53,12 @@ struct Outcome {
     std::string spoken;   // what a screen reader is told; "" for nothing
     std::string summary;  // replaces the instructions' last line when not empty
     Possible possible;
+    bool kept = false;  // what the player keeps changed (statistics, squares played, help): save it
+    std::optional<GridCheck> check;  // Check's finding, for the front end to mark
+    std::optional<CellAt> hinted;    // the cell a hint filled, the new current cell
+    // The puzzle has just ended ("Solved" or I give up): its words with their
+    // meanings (Meanings) are to be shown.
+    bool ended = false;
 };
 
 // One game as every front end plays it: the word list, the puzzle, the
@@ -49,6 +67,10 @@ struct Outcome {
 // state does not allow is refused, whatever the controls show.
 class GameSession {
 public:
+    GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
     // The word list, as the window loads it: a missing file is reported
     // through `platform`; an input/output error is raised (InOutError) and
     // leaves the letters table unlabelled.
@@ -73,7 +95,40 @@ public:
     Outcome GiveUp();
     Outcome Undo();
     Outcome Redo();
+    // The square of `date` (the player's local date) for the chosen size.
+    Outcome Today(const CalendarDate& date);
+    // Marks the complete rows that are no words and the letters placed too
+    // often; counts as help.
+    Outcome Check();
+    // The square's letter in the current cell (col, row), or in the first
+    // empty one, typed as a key (so its mirror fills and Undo takes it
+    // back); counts as help.
+    Outcome Hint(int col, int row);
     Outcome Play(const Move& move);
+
+    // The clock and the calendar of the player (wall-clock milliseconds, so
+    // that a game kept between runs keeps its time; the local date).
+    void SetClock(std::function<std::int64_t()> nowMs, std::function<CalendarDate()> today);
+    // The words' familiarity and meanings; LoadFile reads them from
+    // Frequencies.txt and General.def beside the list, none when missing.
+    void SetFrequencies(WordFrequencies frequencies) { frequencies_ = std::move(frequencies); }
+    void SetDefinitions(Definitions definitions) { definitions_ = std::move(definitions); }
+
+    // "Today's square, 2026-12-25" while that day's square is played, else "".
+    std::string TodaysSquareLabel() const;
+    std::optional<Difficulty> PuzzleDifficulty() const { return state_.hasSquare ? difficulty_ : std::nullopt; }
+    // "Easy", "Medium", "Hard", or "" without frequencies.
+    std::string DifficultyName() const;
+    // Once the puzzle has ended: the text to share, without the answer; "" before.
+    std::string ShareResult() const;
+    // Once the puzzle has ended, each word of the square with its meaning
+    // ("rests: rest, ..."), or alone when it has none; nothing without
+    // definitions.
+    std::vector<std::string> Meanings() const;
+    const Statistics& Stats() const { return stats_; }
+    std::vector<StatisticsRow> StatisticsRows() const;
+    Outcome ResetStatistics();
+    const PlayedSquares& Played() const { return played_; }
 
     // The word size chosen (4 or 5), kept with the game.
     void ChooseSize(int size) { chosenSize_ = size == 4 ? 4 : 5; }
@@ -91,8 +146,9 @@ public:
     // Everything a front end shows, as after a change of size.
     Outcome Everything() const;
 
-    // The game and its history as text lines, and back; a text that is not
-    // a whole game of this word list gives a fresh game and false.
+    // The game and its history as text lines, with the squares played and
+    // the statistics, and back; a text that is not a whole game of this word
+    // list gives a fresh game and false, and a damaged record a fresh record.
     std::string SaveText() const;
     bool Restore(std::string_view text);
 
@@ -101,22 +157,48 @@ private:
         Move move;
         GameState before;
     };
-    Outcome Build(const PuzzleId& id);
+    enum class End { None, Solved, GivenUp };
+    // What is kept of the current puzzle beside its moves.
+    struct PuzzleRecord {
+        std::optional<CalendarDate> day;  // today's square of that day
+        bool helped = false;
+        End end = End::None;  // its first end, which Undo does not take back
+        PlayClock clock;
+    };
+    Outcome Build(const PuzzleId& id, std::optional<CalendarDate> day = {});
+    Outcome Start(const GameState& before, const std::optional<PuzzleId>& id, const Square& square,
+                  std::optional<CalendarDate> day);
+    void Candidates(int size);
     // Applies a move to the state; `effect` gets its messages and beeps.
     bool Apply(const Move& move, Outcome& effect);
+    void Ended(End end, Outcome& outcome);
     Outcome Record(const Move& move);
     Outcome Finish(const GameState& before, Outcome outcome) const;
     void Fresh();
+    void ListChanged();
+    void LoadBeside(const std::string& fileName);
+    PlayerGrid Grid() const;
 
     TDic dic_;
     std::uint32_t fingerprint_ = 0;
     SeededRandom random_;
     CandidateWords candidates_;
+    int candidatesSize_ = 0;  // the size candidates_ and draw_ are for; 0 for none
+    std::unique_ptr<UnplayedDraw> draw_;  // reads candidates_
     GameState state_;
     std::optional<PuzzleId> id_;
     std::vector<Step> steps_;
     std::size_t at_ = 0;  // steps_[0, at_) are in effect, the rest can be redone
     int chosenSize_ = 4;
+    PuzzleRecord puzzle_;
+    std::optional<Difficulty> difficulty_;
+    bool replaying_ = false;  // restoring a saved game: nothing is counted again
+    PlayedSquares played_;
+    Statistics stats_;
+    WordFrequencies frequencies_;
+    Definitions definitions_;
+    std::function<std::int64_t()> nowMs_;
+    std::function<CalendarDate()> today_;
 };
 
 }  // namespace lexigrid

@@ -34,6 +34,9 @@ std::string MoveText(const Move& move)
     case Move::Kind::Undo: return "undo";
     case Move::Kind::Redo: return "redo";
     case Move::Kind::NewPuzzle: return "new" + std::to_string(move.size);
+    case Move::Kind::Check: return "check";
+    case Move::Kind::Today: return "today:" + FormatDate(move.date);
+    case Move::Kind::Hint: return "hint@" + std::to_string(move.col) + "," + std::to_string(move.row);
     case Move::Kind::Key: break;
     }
     const auto code = static_cast<unsigned char>(move.key);
@@ -54,13 +57,26 @@ std::optional<Move> ParseMove(std::string_view text)
     if (text == "undo") return Move{Move::Kind::Undo};
     if (text == "redo") return Move{Move::Kind::Redo};
     if (text == "new4" || text == "new5") return Move{Move::Kind::NewPuzzle, ' ', 0, 0, text[3] - '0'};
+    if (text == "check") return Move{Move::Kind::Check};
+    if (text.rfind("today:", 0) == 0) {
+        const auto date = ParseDate(text.substr(6));
+        if (!date) return std::nullopt;
+        Move move{Move::Kind::Today};
+        move.date = *date;
+        return move;
+    }
     const auto at = text.find('@');
     const auto comma = text.find(',', at == std::string_view::npos ? 0 : at);
     if (at == std::string_view::npos || comma == std::string_view::npos) return std::nullopt;
-    const auto key = ParseKey(text.substr(0, at));
     Move move;
-    if (!key || !ParseInt(text.substr(at + 1, comma - at - 1), move.col) || !ParseInt(text.substr(comma + 1), move.row))
+    if (!ParseInt(text.substr(at + 1, comma - at - 1), move.col) || !ParseInt(text.substr(comma + 1), move.row))
         return std::nullopt;
+    if (text.substr(0, at) == "hint") {
+        move.kind = Move::Kind::Hint;
+        return move;
+    }
+    const auto key = ParseKey(text.substr(0, at));
+    if (!key) return std::nullopt;
     move.key = *key;
     return move;
 }

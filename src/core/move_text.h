@@ -5,22 +5,27 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar_date.h"
+
 namespace lexigrid {
 
 // One player's action, written as a short word:
 //   "r@2,1"   the key r typed with the current cell at column 2, row 1
 //             ("_" a space, "%08" any other byte as two hex digits);
 //   "restart" Restart puzzle;   "giveup" I give up;
-//   "undo", "redo";             "new4", "new5" New Puzzle of 4 or 5.
+//   "undo", "redo";             "new4", "new5" New Puzzle of 4 or 5;
+//   "check" Check;              "hint@2,1" Hint with the current cell there;
+//   "today:2026-12-25" that day's square of the chosen size.
 // A game is its puzzle's ID and the moves since, separated by spaces:
 //   "4-1794063212-6b1e0a3c r@1,1 e@2,1 undo".
 struct Move {
-    enum class Kind { Key, Restart, GiveUp, Undo, Redo, NewPuzzle };
+    enum class Kind { Key, Restart, GiveUp, Undo, Redo, NewPuzzle, Check, Hint, Today };
     Kind kind = Kind::Key;
     char key = ' ';
-    int col = 0;
+    int col = 0;  // Key, Hint
     int row = 0;
     int size = 4;  // NewPuzzle
+    CalendarDate date{};  // Today
     bool operator==(const Move&) const = default;
 };
 

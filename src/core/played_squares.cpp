@@ -27,7 +27,14 @@ std::string SquareKey(const Square& square)
     return key;
 }
 
-void PlayedSquares::Add(const Square& square) { AddKey(SquareKey(square)); }
+void PlayedSquares::Add(const Square& square)
+{
+    // Only what the record can be read back with: a compiled list may hold
+    // words of other bytes, whose squares are then not kept.
+    std::string key = SquareKey(square);
+    if (key.empty() || !std::all_of(key.begin(), key.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return;
+    AddKey(std::move(key));
+}
 
 void PlayedSquares::AddKey(std::string key)
 {

@@ -21,7 +21,8 @@ std::string SquareKey(const Square& square);
 class PlayedSquares {
 public:
     bool Contains(const Square& square) const { return keys_.count(SquareKey(square)) != 0; }
-    // Once: adding a square already held changes nothing.
+    // Once: adding a square already held changes nothing, nor does one
+    // with a letter outside a to z (from a compiled list of other bytes).
     void Add(const Square& square);
     std::size_t Count() const { return order_.size(); }
 

@@ -11,7 +11,7 @@ namespace {
 template <class Number>
 bool ParseNumber(std::string_view text, Number& out, int base)
 {
-    if (text.empty() || text.size() > 10 || text[0] == '+' || text[0] == '-') return false;
+    if (text.empty() || text.size() > 20 || text[0] == '+' || text[0] == '-') return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, base);
     return error == std::errc() && end == text.data() + text.size();
 }
@@ -22,7 +22,8 @@ std::string IdText(const PuzzleId& id)
 {
     char list[9];
     std::snprintf(list, sizeof list, "%08x", static_cast<unsigned>(id.list));
-    return std::to_string(id.size) + "-" + std::to_string(id.seed) + "-" + list;
+    const std::string middle = id.index ? "n" + std::to_string(*id.index) : std::to_string(id.seed);
+    return std::to_string(id.size) + "-" + middle + "-" + list;
 }
 
 std::optional<PuzzleId> ParseId(std::string_view text)
@@ -35,8 +36,17 @@ std::optional<PuzzleId> ParseId(std::string_view text)
     PuzzleId id;
     id.size = text[0] - '0';
     const std::string_view list = text.substr(second + 1);
-    if ((id.size != 4 && id.size != 5) || !ParseNumber(text.substr(2, second - 2), id.seed, 10) || list.size() != 8 ||
-        !ParseNumber(list, id.list, 16))
+    std::string_view middle = text.substr(2, second - 2);
+    bool number = false;
+    if (!middle.empty() && middle[0] == 'n') {
+        std::uint64_t index = 0;
+        middle.remove_prefix(1);
+        number = ParseNumber(middle, index, 10);
+        id.index = index;
+    } else {
+        number = middle.size() <= 10 && ParseNumber(middle, id.seed, 10);
+    }
+    if ((id.size != 4 && id.size != 5) || !number || list.size() != 8 || !ParseNumber(list, id.list, 16))
         return std::nullopt;
     return id;
 }

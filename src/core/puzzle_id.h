@@ -11,12 +11,16 @@ class TDic;
 
 // A puzzle's ID: "SIZE-SEED-LIST", e.g. "5-3141592653-6b1e0a3c". SIZE is 4
 // or 5, SEED the decimal seed (below 2^32) whose generator builds the
-// square, LIST eight hex digits that fingerprint the word list. The same ID
-// gives the same square on every platform with the same list.
+// square, LIST eight hex digits that fingerprint the word list. A square
+// taken from the numbered squares of the list (today's square, or an
+// unplayed one when the search gives only played ones) is "SIZE-nINDEX-LIST"
+// instead, INDEX its number (SquareEnumeration). The same ID gives the same
+// square on every platform with the same list.
 struct PuzzleId {
     int size = 4;
     std::uint32_t seed = 0;
     std::uint32_t list = 0;
+    std::optional<std::uint64_t> index{};  // a numbered square; the seed is unused
     bool operator==(const PuzzleId&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "unplayed_draw.h"
 
+#include "puzzle_id.h"
+
 namespace lexigrid {
 
 const SquareEnumeration& UnplayedDraw::Enumeration()
@@ -8,27 +10,32 @@ const SquareEnumeration& UnplayedDraw::Enumeration()
     return *enumeration_;
 }
 
-bool UnplayedDraw::Draw(RandomSource& random, const PlayedSquares& played, Square& square)
+bool UnplayedDraw::Draw(RandomSource& random, const PlayedSquares& played, Square& square, DrawnFrom* from)
 {
+    DrawnFrom drawn;
     square.resize(static_cast<std::size_t>(side_));
-    for (int search = 0; search < kSearchesBeforeEvenDraw; ++search) {
-        if (!SearchSquare(words_, random, square)) return false;
-        if (!played.Contains(square)) return true;
+    bool unplayed = false;
+    for (int search = 0; search < kSearchesBeforeEvenDraw && !unplayed; ++search) {
+        drawn.seed = DrawSeed(random);
+        if (!SearchSeeded(words_, drawn.seed, square)) return false;
+        unplayed = !played.Contains(square);
     }
-    if (allPlayedAt_ == played.Count()) return true;
-    EvenDraw(random, played, square);
+    if (!unplayed && allPlayedAt_ != played.Count()) EvenDraw(random, played, square, drawn);
+    if (from) *from = drawn;
     return true;
 }
 
 // Leaves `square` as it is when every square was played.
-bool UnplayedDraw::EvenDraw(RandomSource& random, const PlayedSquares& played, Square& square)
+bool UnplayedDraw::EvenDraw(RandomSource& random, const PlayedSquares& played, Square& square, DrawnFrom& from)
 {
     const SquareEnumeration& squares = Enumeration();
     if (squares.Count() == 0) return false;
     for (int draw = 0; draw < kEvenDraws; ++draw) {
-        Square drawn = squares.At(UniformBelow(random, squares.Count()));
+        const std::uint64_t index = UniformBelow(random, squares.Count());
+        Square drawn = squares.At(index);
         if (!played.Contains(drawn)) {
             square = std::move(drawn);
+            from.index = index;
             return true;
         }
     }
@@ -43,9 +50,14 @@ bool UnplayedDraw::EvenDraw(RandomSource& random, const PlayedSquares& played, S
         return false;
     }
     std::uint64_t chosen = UniformBelow(random, unplayed);
+    std::uint64_t index = 0;
     squares.Visit([&](const Square& s) {
-        if (played.Contains(s) || chosen-- > 0) return false;
+        if (played.Contains(s) || chosen-- > 0) {
+            ++index;
+            return false;
+        }
         square = s;
+        from.index = index;
         return true;
     });
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "candidate_words.h"
@@ -27,17 +28,25 @@ inline constexpr int kEvenDraws = 64;
 // Keep one per side beside its candidate words, which it reads and which
 // must outlive it: the enumeration is made at the first even draw (a walk
 // over all squares, as long as `lexigrid-dic count`) and kept.
+// Where a drawn square came from, so that a puzzle ID names it: the seed of
+// the search that built it, or its number among all the squares.
+struct DrawnFrom {
+    std::uint32_t seed = 0;
+    std::optional<std::uint64_t> index;
+};
+
 class UnplayedDraw {
 public:
     UnplayedDraw(const CandidateWords& words, int side) : words_(words), side_(side) {}
 
-    // False when the search finds no square (New Puzzle's failure).
-    bool Draw(RandomSource& random, const PlayedSquares& played, Square& square);
+    // False when the search finds no square (New Puzzle's failure). Each
+    // search runs on a seed drawn from `random` (as New Puzzle's does).
+    bool Draw(RandomSource& random, const PlayedSquares& played, Square& square, DrawnFrom* from = nullptr);
 
     const SquareEnumeration& Enumeration();
 
 private:
-    bool EvenDraw(RandomSource& random, const PlayedSquares& played, Square& square);
+    bool EvenDraw(RandomSource& random, const PlayedSquares& played, Square& square, DrawnFrom& from);
 
     const CandidateWords& words_;
     int side_;

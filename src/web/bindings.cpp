@@ -71,6 +71,26 @@ val Possibles(const Possible& possible)
     out.set("giveUp", possible.giveUp);
     out.set("undo", possible.undo);
     out.set("redo", possible.redo);
+    out.set("help", possible.help);
+    out.set("share", possible.share);
+    return out;
+}
+
+val CheckOf(const GridCheck& check)
+{
+    val out = val::object();
+    val rows = val::array();
+    for (const int row : check.rowsNotWords) rows.call<void>("push", row);
+    val overused = val::array();
+    for (const LetterOverused& letter : check.overused) {
+        val one = val::object();
+        one.set("letter", std::string(1, letter.letter));
+        one.set("placed", letter.placed);
+        one.set("needed", letter.needed);
+        overused.call<void>("push", one);
+    }
+    out.set("rowsNotWords", rows);
+    out.set("overused", overused);
     return out;
 }
 
@@ -83,6 +103,17 @@ val OutcomeOf(const GameSession& game, const Outcome& outcome, bool newPuzzle = 
     out.set("changed", outcome.changed);
     out.set("summary", outcome.summary);
     out.set("possible", Possibles(outcome.possible));
+    out.set("kept", outcome.kept);
+    out.set("ended", outcome.ended);
+    if (outcome.hinted) {
+        val cell = val::object();
+        cell.set("col", outcome.hinted->col);
+        cell.set("row", outcome.hinted->row);
+        out.set("hinted", cell);
+    } else {
+        out.set("hinted", val::null());
+    }
+    out.set("check", outcome.check ? CheckOf(*outcome.check) : val::null());
     if (newPuzzle) out.set("found", game.State().hasSquare && outcome.messages.empty());
     return out;
 }
@@ -121,7 +152,7 @@ val Play(GameSession& game, const std::string& text)
 {
     const auto move = ParseMove(text);
     if (!move) return val::null();
-    return OutcomeOf(game, game.Play(*move), move->kind == Move::Kind::NewPuzzle);
+    return OutcomeOf(game, game.Play(*move), move->kind == Move::Kind::NewPuzzle || move->kind == Move::Kind::Today);
 }
 
 val Texts()
@@ -139,7 +170,27 @@ val Texts()
     texts.set("memoLines", Array(kMemoLines));
     texts.set("creditUrl", std::string(kCredit.url));
     texts.set("creditText", std::string(kCredit.text));
+    texts.set("todaysSquare", std::string(kTodaysSquareCaption));
+    texts.set("check", std::string(kCheckCaption));
+    texts.set("hint", std::string(kHintCaption));
+    texts.set("share", std::string(kShareCaption));
+    texts.set("statistics", std::string(kStatisticsCaption));
+    texts.set("statisticsSizes", Array(kStatisticsSizes));
+    texts.set("statisticsReset", std::string(kStatisticsReset));
     return texts;
+}
+
+val StatisticsRowsOf(const GameSession& game)
+{
+    val rows = val::array();
+    for (const StatisticsRow& row : game.StatisticsRows()) {
+        val one = val::object();
+        one.set("label", row.label);
+        one.set("four", row.four);
+        one.set("five", row.five);
+        rows.call<void>("push", one);
+    }
+    return rows;
 }
 
 EMSCRIPTEN_BINDINGS(lexigrid)
@@ -164,6 +215,31 @@ EMSCRIPTEN_BINDINGS(lexigrid)
         .function("undo", +[](GameSession& game) { return OutcomeOf(game, game.Undo()); })
         .function("redo", +[](GameSession& game) { return OutcomeOf(game, game.Redo()); })
         .function("play", &Play)
+        .function("today", +[](GameSession& game, int year, int month, int day) {
+            return OutcomeOf(game, game.Today({year, month, day}), true);
+        })
+        .function("todayLocal", +[](GameSession& game) { return OutcomeOf(game, game.Today(LocalDate()), true); })
+        .function("check", +[](GameSession& game) { return OutcomeOf(game, game.Check()); })
+        .function("hint", +[](GameSession& game, int col, int row) { return OutcomeOf(game, game.Hint(col, row)); })
+        .function("todaysSquareLabel", +[](const GameSession& game) { return game.TodaysSquareLabel(); })
+        .function("difficultyName", +[](const GameSession& game) { return game.DifficultyName(); })
+        .function("shareResult", +[](const GameSession& game) { return game.ShareResult(); })
+        .function("meanings", +[](const GameSession& game) { return Array(game.Meanings()); })
+        .function("statisticsRows", &StatisticsRowsOf)
+        .function("resetStatistics", +[](GameSession& game) { return OutcomeOf(game, game.ResetStatistics()); })
+        // Frequencies.txt and General.def as the page fetched them; false or 0 when damaged.
+        .function("setFrequencies", +[](GameSession& game, const std::string& text) {
+            auto frequencies = WordFrequencies::FromText(text);
+            const bool read = frequencies.has_value();
+            game.SetFrequencies(std::move(frequencies).value_or(WordFrequencies{}));
+            return read;
+        })
+        .function("setDefinitions", +[](GameSession& game, const std::string& bytes) {
+            Definitions definitions = Definitions::Parse(bytes);
+            const auto count = static_cast<double>(definitions.Size());
+            game.SetDefinitions(std::move(definitions));
+            return count;
+        })
         .function("everything", +[](const GameSession& game) { return OutcomeOf(game, game.Everything()); })
         .function("possible", +[](const GameSession& game) { return Possibles(game.Allowed()); })
         .function("id", +[](const GameSession& game) { return game.IdText(); })

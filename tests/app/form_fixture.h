@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -61,6 +64,22 @@ inline void ClickCell(LetterGridView& grid, int col, int row)
 {
     const QRect cell = grid.visualRect(grid.model()->index(row, col));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// A menu item of the window by its caption; null when there is none.
+inline QAction* MenuAction(TForm1& form, const std::string& caption)
+{
+    for (QAction* menu : form.MenuBar->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (action->text() == QString::fromStdString(caption)) return action;
+    return nullptr;
+}
+
+// Keys typed with the current cell at (col, row), as a player clicks it first.
+inline void TypeAt(TForm1& form, int col, int row, const char* keys)
+{
+    ClickCell(*form.Lettergrid, col, row);
+    QTest::keyClicks(form.Lettergrid, QString::fromLatin1(keys));
 }
 
 inline bool EveryCellVisible(QTableView& grid)

@@ -32,19 +32,8 @@ class SessionTest : public QObject {
         return form;
     }
 
-    static QAction* Action(TForm1& form, const char* caption)
-    {
-        for (QAction* menu : form.MenuBar->actions())
-            for (QAction* action : menu->menu()->actions())
-                if (action->text() == QString::fromLatin1(caption)) return action;
-        return nullptr;
-    }
-
-    static void Type(TForm1& form, int col, int row, const char* key)
-    {
-        ClickCell(*form.Lettergrid, col, row);
-        QTest::keyClicks(form.Lettergrid, QString::fromLatin1(key));
-    }
+    static QAction* Action(TForm1& form, const std::string& caption) { return MenuAction(form, caption); }
+    static void Type(TForm1& form, int col, int row, const char* keys) { TypeAt(form, col, row, keys); }
 
 private slots:
     void theMenusHoldTheGamesActionsWithTheirShortcuts()

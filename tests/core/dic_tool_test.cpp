@@ -426,6 +426,9 @@ TEST_F(DicTool, SquareIsRepeatableWithASeedAndExitsOneWhenASearchFails)
          "card area rear dart 4-3755821466-3c529514\n"},
         {{"square", "--seed=9", "--size=4", words}, kExitOk, "card area rear dart 4-2227022584-3c529514\n"},
         {{"square", "--id", "4-2145795998-3c529514", words}, kExitOk, "card area rear dart 4-2145795998-3c529514\n"},
+        // A numbered square, as today's square and an unplayed one are named; one past the last is none.
+        {{"square", "--id", "4-n0-3c529514", words}, kExitOk, "card area rear dart 4-n0-3c529514\n"},
+        {{"square", "--id", "4-n1-3c529514", words}, kExitNoSquare, "No square found, try again\n"},
         {{"square", words, "--size", "5"}, kExitNoSquare, "No square found, try again\n"},
         {{"square", words, "--size", "6", "--seed", "1", "--count", "2"},
          kExitNoSquare,

@@ -1,6 +1,7 @@
 #include "game_session.h"
 
 #include <random>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ constexpr const char* kCardSquare = "area card dart rear";
 class Session : public ::testing::Test {
 protected:
     void Load(GameSession& game, const std::string& words) { game.LoadBytes(words, "General.dic", platform); }
+
+    void SetUp() override { session.SetClock([] { return std::int64_t{1000}; }, [] { return CalendarDate{2026, 12, 25}; }); }
 
     test::RecordingPlatform platform;
     GameSession session;
@@ -145,7 +148,14 @@ TEST_F(Session, ASavedGameComesBackWithItsHistory)
         session.Play(*ParseMove(move));
     session.ChooseSize(5);
     const std::string saved = session.SaveText();
-    EXPECT_EQ(saved, "lexigrid-game 1\nsize 5\ngame " + session.IdText() + " r@1,1 e@2,1 restart a@3,1\nat 2\n");
+    // Kept with it: the square played, and the statistics (one puzzle of 4 shown).
+    Statistics shown;
+    shown.four.played = 1;
+    std::string stats;
+    std::istringstream lines(StatisticsToText(shown));
+    for (std::string line; std::getline(lines, line);) stats += "stats " + line + "\n";
+    EXPECT_EQ(saved, "lexigrid-game 1\nplayed cardreaart\n" + stats + "size 5\ngame " + session.IdText() +
+                         " r@1,1 e@2,1 restart a@3,1\nat 2\nclock 1000\n");
 
     GameSession restored;
     Load(restored, kCardSquare);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "puzzle_id.h"
 #include "test_support.h"
 
 namespace lexigrid {
@@ -37,6 +38,9 @@ TEST(PlayedSquares, KeysTheTriangleAndReadsBackOnlyWhatItWrote)
     EXPECT_TRUE(back->Contains({"card", "area", "rear", "dart"}));
     EXPECT_FALSE(back->Contains({"half", "afar", "lake", "fret"}));
     EXPECT_EQ(PlayedSquares::FromText("")->Count(), 0u);
+    // A square of other bytes (a compiled list may hold them) is not kept: it could not be read back.
+    played.Add({"ab#d", "b#cd", "#cde", "dde#"});
+    EXPECT_EQ(played.Count(), 2u);
 
     const char* damaged[] = {
         "cardreaart",                // cut before its line end
@@ -59,12 +63,22 @@ TEST(UnplayedDraw, GivesNoSquareTwiceWhileUnplayedOnesRemain)
     UnplayedDraw draw(kWords, 4);
     PlayedSquares played;
     Square square;
+    int numbered = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
-        ASSERT_TRUE(draw.Draw(random, played, square));
+        DrawnFrom from;
+        ASSERT_TRUE(draw.Draw(random, played, square, &from));
         ASSERT_TRUE(all.count(square)) << i;
+        // What names it (a puzzle ID) gives it again.
+        Square again(4);
+        if (from.index)
+            again = squares.At(*from.index), ++numbered;
+        else
+            ASSERT_TRUE(SearchSeeded(kWords, from.seed, again));
+        EXPECT_EQ(again, square) << i;
         ASSERT_FALSE(played.Contains(square)) << "repeated at puzzle " << i + 1 << " of " << all.size();
         played.Add(square);
     }
+    EXPECT_GT(numbered, 0);
     // Every square played: still a square, and soon.
     for (int i = 0; i < 200; ++i) {
         ASSERT_TRUE(draw.Draw(random, played, square));

@@ -85,7 +85,7 @@ test("a saved game comes back whole; a damaged one gives a fresh game", () => {
   back.loadList(new TextEncoder().encode(kCardSquare), "General.dic");
   assert.equal(back.restore(text), true);
   assert.equal(dump(back.lettergrid()), "CARD|AR__|R___|D___");
-  assert.deepEqual(back.possible(), { giveUp: true, undo: true, redo: true });
+  assert.deepEqual(back.possible(), { giveUp: true, undo: true, redo: true, help: true, share: false });
   assert.equal(back.restore(text.replace("r@1,1", "r@1,x")), false);
   assert.equal(dump(back.lettergrid()), "....|....|....|....");
 });
@@ -144,6 +144,55 @@ test("one seed gives the native tool's squares", () => {
       assert.equal(other.solution().join(" ") + " " + other.id(), line);
     }
   }
+});
+
+test("today's square is the native tool's for a date, and its ID opens it", () => {
+  const tool = process.env.LEXIGRID_DIC_TOOL ?? join(repo, "build-web-tool/tools/lexigrid-dic");
+  const list = join(site, "General.dic");
+  for (const [date, size] of [["2026-12-25", 4], ["2026-12-25", 5], ["2031-02-28", 5]]) {
+    const native = execFileSync(tool, ["today", "--size", String(size), "--date", date, list], { encoding: "utf8" });
+    const game = new core.Game();
+    game.loadList(readFileSync(list), "General.dic");
+    game.chooseSize(size);
+    const [year, month, day] = date.split("-").map(Number);
+    assert.equal(game.today(year, month, day).found, true);
+    assert.equal(game.solution().join(" ") + "\n", native, `${date}, size ${size}`);
+    assert.equal(game.todaysSquareLabel(), "Today's square, " + date);
+    const other = new core.Game();
+    other.loadList(readFileSync(list), "General.dic");
+    assert.equal(other.openId(game.id()).found, true);
+    assert.deepEqual(other.solution(), game.solution());
+  }
+});
+
+test("check, hint, statistics, the result to share and the words' meanings", () => {
+  const { game } = gameWith(kCardSquare);
+  assert.equal(game.setDefinitions("Lexigrid definitions 1\ncard\tcard\ta piece of stiff paper\n"), 1);
+  assert.equal(game.setDefinitions("damaged"), 0);
+  assert.equal(game.setDefinitions("Lexigrid definitions 1\ncard\tcard\ta piece of stiff paper\n"), 1);
+  assert.equal(game.setFrequencies("area 500\ncard 480\ndart 300\nrear 350\n"), true);
+  assert.equal(game.newPuzzle(4).kept, true);  // the second puzzle shown: gameWith made one
+  assert.notEqual(game.difficultyName(), "");
+  for (const move of ["t@1,1", "t@2,2"]) game.play(move);
+  const checked = game.check();
+  assert.deepEqual(checked.check, { rowsNotWords: [], overused: [{ letter: "t", placed: 2, needed: 1 }] });
+  assert.equal(checked.spoken, "Check. Placed too often: T 2 of 1.");
+  const hinted = game.hint(2, 1);
+  assert.deepEqual(hinted.hinted, { col: 2, row: 1 });
+  assert.equal(dump(game.lettergrid()), "CARD|ATE_|RET_|D___");
+  assert.equal(game.shareResult(), "");
+  assert.deepEqual(game.meanings(), []);
+  const ended = game.giveUp();
+  assert.equal(ended.ended, true);
+  assert.equal(ended.possible.share, true);
+  assert.match(game.shareResult(), /^Lexigrid 4x4 given up after 0:00$/);
+  assert.deepEqual(game.meanings(), ["card: a piece of stiff paper", "area", "rear", "dart"]);
+  const rows = game.statisticsRows();
+  assert.deepEqual(rows.slice(0, 4).map((row) => [row.label, row.four, row.five]), [
+    ["Played", "2", "0"], ["Solved", "0", "0"], ["Solved without help", "0", "0"], ["Given up", "1", "0"],
+  ]);
+  assert.equal(game.resetStatistics().kept, true);
+  assert.equal(game.statisticsRows()[0].four, "0");
 });
 
 test("an ID that is malformed, or of another word list, changes nothing", () => {

@@ -68,6 +68,53 @@ for (const device of ["desktop", "phone"]) {
   };
 
   describe(`the page on a ${device}`, () => {
+    test("Today's square, Check, Hint, the words' meanings, the statistics and the result to share", () =>
+      withPage(device, kCardSquare, async (page) => {
+        const status = () => page.locator("#status").textContent();
+        await press(page, "#today-btn");
+        assert.equal(await gridDump(page), "CARD|A___|R___|D___");
+        const today = await page.evaluate(() => {
+          const d = new Date();
+          return [d.getFullYear(), d.getMonth() + 1, d.getDate()].map((n) => String(n).padStart(2, "0")).join("-");
+        });
+        assert.match(await status(), new RegExp(`^Today's square, ${today}, (Easy|Medium|Hard)$`));
+        await place(page, 1, 1, "t");
+        await place(page, 2, 2, "t");
+        await press(page, "#check-btn");
+        assert.match(await status(), /^Today's square, .*\. Check\. Placed too often: T 2 of 1\.$/);
+        assert.equal(await announced(page), "Check. Placed too often: T 2 of 1.");
+        assert.equal(await page.locator("#lettergrid .not-word").count(), 0);  // no complete row
+        await press(page, "#lettergrid [role=row]:nth-child(2) > :nth-child(3)");
+        await press(page, "#hint-btn");
+        assert.equal(await gridDump(page), "CARD|ATE_|RET_|D___");
+        assert.equal(await announced(page), "Hint: E, row 2 column 3 and row 3 column 2; E 2 of 2");
+        assert.equal(await page.locator("#share-btn").isDisabled(), true);
+        await noViolations(page, "after a check and a hint");
+        // A complete row that is no word: it and its column are marked, until the next move.
+        for (const [col, row, letter] of [[2, 2, "t"], [3, 1, "e"], [3, 2, "a"], [3, 3, "t"]]) await place(page, col, row, letter);
+        assert.equal(await gridDump(page), "CARD|ATEE|RE_A|DEAT");
+        await press(page, "#check-btn");
+        assert.equal(await page.locator("#lettergrid .not-word").count(), 12);  // rows 2 and 4, and their columns
+        await place(page, 3, 3, "t");
+        assert.equal(await page.locator("#lettergrid .not-word").count(), 0);
+
+        await press(page, "#show-btn");
+        // General.def comes when a puzzle first ends.
+        await page.locator("#meanings li").first().waitFor();
+        const meanings = await page.locator("#meanings li").allTextContents();
+        assert.equal(meanings.length, 4);
+        assert.match(meanings[0], /^card: ./);
+        await press(page, "#statistics summary");
+        const row = (n) => page.locator(`#statistics tbody tr:nth-child(${n}) > *`).allTextContents();
+        assert.deepEqual(await row(1), ["Played", "1", "0"]);
+        assert.deepEqual(await row(4), ["Given up", "1", "0"]);
+        await noViolations(page, "with the meanings and the statistics");
+        await press(page, "#share-btn");
+        assert.match(await announced(page), new RegExp(`^Lexigrid ${today} 4x4 given up after \\d+:\\d\\d$`));
+        await press(page, "#reset-stats-btn");
+        assert.deepEqual(await row(1), ["Played", "0", "0"]);
+      }));
+
     test("New Puzzle, a letter and its mirror, refused keys, Restart and Give up", () =>
       withPage(device, kCardSquare, async (page) => {
         assert.equal(await gridDump(page), "____|____|____|____");
@@ -282,16 +329,16 @@ describe("the page's layout", () => {
       for (const key of ["ArrowUp", "ArrowLeft", "ArrowLeft", "ArrowDown", "ArrowRight", "ArrowRight", "ArrowUp", "ArrowDown", "ArrowLeft"]) await page.keyboard.press(key);
       assert.equal(await focused(), "row 2, column 2, empty");
       const walk = [];
-      for (let i = 0; i < 4; ++i) {
+      for (let i = 0; i < 6; ++i) {
         await page.keyboard.press("Tab");
         walk.push(await focused());
       }
-      // "I give up" is no stop before the first puzzle: it is disabled; the
-      // instructions are text to read, and no stop either.
-      assert.deepEqual(walk.slice(0, 3), ["4 characters", "New Puzzle", "Restart puzzle"]);
+      // "I give up", Check, Hint and Share result are no stops before the
+      // first puzzle: they are disabled; the instructions are text to read,
+      // and no stop either.
+      assert.deepEqual(walk.slice(0, 5), ["4 characters", "New Puzzle", "Restart puzzle", "Today's square", "Statistics"]);
       assert.equal(await page.evaluate(() => document.activeElement.id), "credit");
-      await page.keyboard.press("Shift+Tab");
-      await page.keyboard.press("Shift+Tab");
+      for (let i = 0; i < 4; ++i) await page.keyboard.press("Shift+Tab");
       await page.keyboard.press("Enter");
       assert.equal(await gridDump(page), "CARD|A___|R___|D___");
       await page.keyboard.press("Shift+Tab");

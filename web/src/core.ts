@@ -6,6 +6,19 @@ export interface Possible {
   giveUp: boolean;
   undo: boolean;
   redo: boolean;
+  help: boolean;
+  share: boolean;
+}
+
+export interface GridCheck {
+  rowsNotWords: number[];
+  overused: { letter: string; placed: number; needed: number }[];
+}
+
+export interface StatisticsRow {
+  label: string;
+  four: string;
+  five: string;
 }
 
 export interface Outcome {
@@ -18,6 +31,12 @@ export interface Outcome {
   summary: string;
   possible: Possible;
   found?: boolean;
+  // What the player keeps changed: save the game.
+  kept: boolean;
+  // The puzzle has just ended: its words' meanings are to be shown.
+  ended: boolean;
+  hinted: { col: number; row: number } | null;
+  check: GridCheck | null;
 }
 
 export interface Texts {
@@ -33,6 +52,13 @@ export interface Texts {
   memoLines: string[];
   creditUrl: string;
   creditText: string;
+  todaysSquare: string;
+  check: string;
+  hint: string;
+  share: string;
+  statistics: string;
+  statisticsSizes: string[];
+  statisticsReset: string;
 }
 
 // Rows of cell texts: rows[r][c] is the cell in column c, row r.
@@ -65,6 +91,18 @@ export interface Game {
   statsGrid(): Rows;
   summaryLine(): string;
   solution(): string[];
+  todayLocal(): Outcome;
+  today(year: number, month: number, day: number): Outcome;
+  check(): Outcome;
+  hint(col: number, row: number): Outcome;
+  todaysSquareLabel(): string;
+  difficultyName(): string;
+  shareResult(): string;
+  meanings(): string[];
+  statisticsRows(): StatisticsRow[];
+  resetStatistics(): Outcome;
+  setFrequencies(text: string): boolean;
+  setDefinitions(text: string): number;
 }
 
 export interface Core {

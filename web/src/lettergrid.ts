@@ -30,6 +30,14 @@ export class Lettergrid {
     );
   }
 
+  // Rows (and so their columns) that Check found are no words: their cells
+  // are underlined until the next mark.
+  mark(rows: number[]): void {
+    this.cells.forEach((cells, r) =>
+      cells.forEach((cell, c) => cell.classList.toggle("not-word", rows.includes(r) || rows.includes(c))),
+    );
+  }
+
   // The current cell, kept inside the grid when it shrinks.
   private build(size: number): void {
     this.element.replaceChildren();

@@ -6,12 +6,22 @@ import { HistoryControls } from "./history_controls.js";
 import { Lettergrid } from "./lettergrid.js";
 import { paragraphs, replaceLastLine } from "./memo.js";
 import { Messages } from "./messages.js";
+import { MorePanel } from "./more_panel.js";
 import * as saved from "./saved_game.js";
 import { showFailure, showReady } from "./startup.js";
 import { StatsGrid } from "./stats_grid.js";
 import { keepOfflineAndWatchForUpdates } from "./update_notice.js";
 
 const kListName = "General.dic";
+const kFrequenciesName = "Frequencies.txt";
+// Fetched when a puzzle first ends; the service worker keeps it then.
+const kDefinitionsName = "General.def";
+
+const fetchText = (name: string) =>
+  fetch(name).then(
+    (response) => (response.ok ? response.text() : ""),
+    () => "",
+  );
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
@@ -23,6 +33,7 @@ async function start(): Promise<void> {
     (response) => (response.ok ? response.arrayBuffer() : undefined),
     () => undefined,
   );
+  const frequencies = fetchText(kFrequenciesName);
   const core = await loadCore();
   const texts = core.texts();
   const game = new core.Game();
@@ -55,6 +66,14 @@ async function start(): Promise<void> {
   credit.textContent = texts.creditText;
 
   const messages = new Messages(byId<HTMLDialogElement>("message"), texts.title);
+  const more = new MorePanel(texts);
+  let definitions: Promise<void> | undefined;
+  const defineWords = () => {
+    definitions ??= fetchText(kDefinitionsName).then((text) => {
+      game.setDefinitions(text);
+      more.showMeanings(game);
+    });
+  };
   const announcer = new Announcer(byId("announcer"));
   // What a call of the game gave: the grids shown anew, the summary, the
   // controls it allows, the change said, then its beeps and messages; the
@@ -65,7 +84,11 @@ async function start(): Promise<void> {
     showBtn.disabled = !outcome.possible.giveUp;
     historyControls.show(outcome.possible);
     sizes[game.chosenSize() === 4 ? 0 : 1].checked = true;
-    if (outcome.changed) saved.save(game);
+    more.show(game, outcome);
+    lettergrid.mark(outcome.check?.rowsNotWords ?? []);
+    if (outcome.ended || outcome.possible.share) defineWords();
+    if (outcome.hinted) lettergrid.moveOn(outcome.hinted.col, outcome.hinted.row);
+    if (outcome.changed || outcome.kept) saved.save(game);
     announcer.say(outcome.spoken);
     for (let i = 0; i < outcome.beeps; ++i) beep();
     messages.show(outcome.messages);
@@ -96,6 +119,19 @@ async function start(): Promise<void> {
     lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   });
   restartBtn.addEventListener("click", () => tell(game.restart()));
+  more.today.addEventListener("click", () => {
+    game.chooseSize(sizes[0].checked ? 4 : 5);
+    tell(game.todayLocal());
+    lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
+  });
+  more.check.addEventListener("click", () => tell(game.check()));
+  more.hint.addEventListener("click", () => tell(game.hint(lettergrid.col, lettergrid.row)));
+  more.share.addEventListener("click", () => {
+    const text = game.shareResult();
+    navigator.clipboard?.writeText(text).catch(() => undefined);
+    announcer.say(text);
+  });
+  more.reset.addEventListener("click", () => tell(game.resetStatistics()));
   showBtn.addEventListener("click", () => tell(game.giveUp()));
   const historyControls = new HistoryControls(
     showBtn,
@@ -118,8 +154,10 @@ async function start(): Promise<void> {
   const bytes = await list;
   const failure = bytes ? game.loadList(new Uint8Array(bytes), kListName) : game.missingList(kListName);
   if (failure === "") game.seedFromClock();
+  game.setFrequencies(await frequencies);
   show(game);
   if (failure === "" && saved.restore(game)) tell(game.everything());
+  else more.show(game, game.everything());
   lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   showReady();
   lettergrid.focus();

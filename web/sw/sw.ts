@@ -26,14 +26,25 @@ worker.addEventListener("activate", (event) => {
   );
 });
 
+// Files kept once first fetched, not at install: too large for every first visit.
+const KEPT_WHEN_FETCHED = ["General.def"];
+
 // The kept copy first: it is the one that matches the rest of the build.
 worker.addEventListener("fetch", (event) => {
   const request = event.request;
-  if (request.method !== "GET" || new URL(request.url).origin !== worker.location.origin) return;
+  const url = new URL(request.url);
+  if (request.method !== "GET" || url.origin !== worker.location.origin) return;
+  const keep = KEPT_WHEN_FETCHED.some((name) => url.pathname.endsWith("/" + name));
   event.respondWith(
-    caches
-      .open(cacheName)
-      .then((cache) => cache.match(request, { ignoreSearch: true }))
-      .then((kept) => kept ?? fetch(request)),
+    caches.open(cacheName).then((cache) =>
+      cache.match(request, { ignoreSearch: true }).then(
+        (kept) =>
+          kept ??
+          fetch(request).then((response) => {
+            if (keep && response.ok) cache.put(request, response.clone()).catch(() => undefined);
+            return response;
+          }),
+      ),
+    ),
   );
 });

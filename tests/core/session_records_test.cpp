@@ -1,0 +1,217 @@
+// What the session keeps beside the game: squares played, statistics, the
+// play clock, help, today's square, and what it tells at the end.
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "game_session.h"
+#include "state_dump.h"
+#include "test_support.h"
+
+namespace lexigrid {
+namespace {
+
+constexpr const char* kCardSquare = "area card dart rear";
+constexpr CalendarDate kChristmas{2026, 12, 25};
+const char* const kSolve[] = {"r@1,1", "e@2,1", "a@3,1", "a@2,2", "r@3,2", "t@3,3"};
+
+class Records : public ::testing::Test {
+protected:
+    void SetUp() override { Start(session); }
+    void Start(GameSession& game)
+    {
+        game.LoadBytes(kCardSquare, "General.dic", platform);
+        game.SetClock([this] { return nowMs; }, [this] { return today; });
+        game.Seed(1);
+    }
+    Outcome Play(GameSession& game, const std::vector<const char*>& moves)
+    {
+        Outcome last;
+        for (const char* move : moves) {
+            last = game.Play(*ParseMove(move));
+            nowMs += 1000;
+        }
+        return last;
+    }
+    Outcome Solve(GameSession& game) { return Play(game, std::vector<const char*>(std::begin(kSolve), std::end(kSolve))); }
+
+    test::RecordingPlatform platform;
+    GameSession session;
+    std::int64_t nowMs = 1'800'000'000'000;
+    CalendarDate today = kChristmas;
+};
+
+std::string Table(const GameSession& game)
+{
+    std::string out;
+    for (const StatisticsRow& row : game.StatisticsRows())
+        out += row.label + ": " + row.four + " / " + row.five + "\n";
+    return out;
+}
+
+// A scripted day: today's square solved without help; a New Puzzle solved
+// with a check; one given up after a hint; one shown and left.
+TEST_F(Records, AScriptedGamesStatisticsAndShareTexts)
+{
+    EXPECT_TRUE(session.Play(*ParseMove("today:2026-12-25")).kept);
+    EXPECT_EQ(session.TodaysSquareLabel(), "Today's square, 2026-12-25");
+    EXPECT_EQ(session.ShareResult(), "");  // nothing before the end
+    EXPECT_FALSE(session.Allowed().share);
+    nowMs += 60'000;  // thinking before the first letter does not count
+    const Outcome solved = Solve(session);
+    EXPECT_EQ(solved.messages, std::vector<std::string>{kSolvedBuilt});
+    EXPECT_TRUE(solved.ended && solved.kept && solved.possible.share);
+    // Six letters, a second apart: 5 seconds from the first to the last.
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help");
+    // Solved once: taken back and solved again, it counts and times as before.
+    Play(session, {"undo", "redo", "t@3,3", "t@3,3"});
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help");
+
+    session.NewPuzzle(4);
+    EXPECT_EQ(session.TodaysSquareLabel(), "");
+    EXPECT_TRUE(session.Check().kept);
+    EXPECT_FALSE(session.Check().kept);  // help once is help
+    Solve(session);
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 solved in 0:05, with help");
+
+    session.NewPuzzle(4);
+    EXPECT_EQ(session.Hint(1, 1).hinted, (CellAt{1, 1}));
+    nowMs += 125'000;
+    EXPECT_TRUE(session.GiveUp().ended);
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 given up after 2:05");
+    EXPECT_FALSE(session.GiveUp().ended);  // once
+
+    session.NewPuzzle(4);
+    EXPECT_EQ(Table(session),
+              "Played: 4 / 0\nSolved: 2 / 0\nSolved without help: 1 / 0\nGiven up: 1 / 0\n"
+              "Current run of days: 1 / 0\nBest run of days: 1 / 0\n"
+              "Easy solved: 0 of 0 / 0 of 0\nMedium solved: 0 of 0 / 0 of 0\nHard solved: 0 of 0 / 0 of 0\n");
+    // The run stands the next day, and is over the day after.
+    today = DateOfDay(DayNumber(kChristmas) + 2);
+    EXPECT_NE(Table(session).find("Current run of days: 0 / 0"), std::string::npos);
+
+    // Today's square solved on another day is no run.
+    GameSession late;
+    Start(late);
+    late.Play(*ParseMove("today:2026-12-24"));
+    Solve(late);
+    EXPECT_EQ(late.Stats().four.solved, 1);
+    EXPECT_EQ(late.Stats().four.bestRun, 0);
+
+    EXPECT_TRUE(session.ResetStatistics().kept);
+    EXPECT_EQ(session.Stats(), Statistics{});
+    EXPECT_FALSE(session.ResetStatistics().kept);
+}
+
+// The records, the clock and the help come back with the saved game, and
+// nothing of it is counted twice; a damaged record is a fresh one.
+TEST_F(Records, KeptWithTheSavedGame)
+{
+    session.Play(*ParseMove("today:2026-12-25"));
+    Play(session, {"r@1,1", "hint@2,1", "a@3,1"});
+    const std::string saved = session.SaveText();
+
+    GameSession back;
+    Start(back);
+    ASSERT_TRUE(back.Restore(saved));
+    EXPECT_EQ(back.SaveText(), saved);
+    EXPECT_EQ(back.Stats(), session.Stats());
+    EXPECT_EQ(back.Played().Count(), 1u);
+    EXPECT_EQ(back.TodaysSquareLabel(), "Today's square, 2026-12-25");
+    // The game outlived the window: its clock goes on from the first letter.
+    nowMs += 3'600'000;
+    Play(back, {"a@2,2", "r@3,2", "t@3,3"});
+    EXPECT_EQ(back.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 1:00:05, with help");
+    EXPECT_EQ(back.Stats().four.played, 1);
+    EXPECT_EQ(back.Stats().four.solved, 1);
+
+    // A damaged statistics line: fresh statistics, the game and the squares kept.
+    std::string damaged = saved;
+    damaged.replace(damaged.find("stats 4 played 1"), 16, "stats 4 played x");
+    GameSession fresh;
+    Start(fresh);
+    ASSERT_TRUE(fresh.Restore(damaged));
+    EXPECT_EQ(fresh.Stats(), Statistics{});
+    EXPECT_EQ(fresh.Played().Count(), 1u);
+    EXPECT_EQ(fresh.State(), session.State());
+    // A damaged square: no squares played, the rest kept.
+    damaged = saved;
+    damaged.replace(damaged.find("played cardreaart"), 17, "played cardreaar!");
+    ASSERT_TRUE(fresh.Restore(damaged));
+    EXPECT_EQ(fresh.Played().Count(), 0u);
+    EXPECT_EQ(fresh.Stats(), session.Stats());
+    // A damaged line of the puzzle's record is a damaged game.
+    for (const char* line : {"day 2026-13-01\n", "clock x\n", "clock 5 y\n", "helped\nhelped\n", "end won\n"}) {
+        damaged = saved + line;
+        EXPECT_FALSE(fresh.Restore(damaged)) << line;
+        EXPECT_FALSE(fresh.Id()) << line;
+        EXPECT_EQ(fresh.Stats(), session.Stats()) << line;
+    }
+}
+
+// Every square of a small list once, before any comes again; then still a square.
+TEST_F(Records, NewPuzzleGivesNoSquareTwiceWhileOthersRemain)
+{
+    GameSession game;
+    game.LoadBytes("aaaa aaab aaba abaa abab abba baaa baab bbab bbbb", "General.dic", platform);
+    game.Seed(7);
+    std::set<Square> seen;
+    for (int i = 0; i < 200 && seen.size() == static_cast<std::size_t>(i); ++i) {
+        ASSERT_TRUE(game.NewPuzzle(4).messages.empty());
+        seen.insert(game.State().solution);
+        // Its ID gives it again, whether from a seed or by its number.
+        GameSession other;
+        other.LoadBytes("aaaa aaab aaba abaa abab abba baaa baab bbab bbbb", "General.dic", platform);
+        other.OpenId(game.IdText());
+        EXPECT_EQ(other.State().solution, game.State().solution) << game.IdText();
+    }
+    const std::size_t all = seen.size();
+    EXPECT_GT(all, 20u);
+    EXPECT_EQ(game.Played().Count(), all);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(game.NewPuzzle(4).messages.empty());
+    EXPECT_EQ(game.Played().Count(), all);
+}
+
+TEST_F(Records, MeaningsAfterTheEndAndTheDifficulty)
+{
+    EXPECT_EQ(session.DifficultyName(), "");  // no frequencies: no difficulty
+    session.SetDefinitions(Definitions::Parse(std::string(kDefinitionsHeader) +
+                                              "\narea\tarea\ta part of a surface\n"
+                                              "card\tcard\ta piece of stiff paper\n"
+                                              "rear\trear\tthe back\n"));
+    session.SetFrequencies(*WordFrequencies::FromText("area 500\ncard 480\ndart 300\nrear 350\n"));
+    session.NewPuzzle(4);
+    EXPECT_EQ(session.PuzzleDifficulty(), RateDifficulty(session.State().solution, *WordFrequencies::FromText(
+                                                                                      "area 500\ncard 480\ndart 300\nrear 350\n")));
+    EXPECT_NE(session.DifficultyName(), "");
+    EXPECT_TRUE(session.Meanings().empty());  // not before the end
+    EXPECT_TRUE(session.GiveUp().ended);
+    EXPECT_EQ(session.Meanings(), (std::vector<std::string>{"card: a piece of stiff paper", "area: a part of a surface",
+                                                            "rear: the back", "dart"}));
+    session.Undo();
+    EXPECT_EQ(session.Meanings().size(), 4u);  // ended once, for good
+
+    GameSession none;  // no definitions file: no meanings
+    Start(none);
+    none.NewPuzzle(4);
+    none.GiveUp();
+    EXPECT_TRUE(none.Meanings().empty());
+}
+
+// LoadFile reads Frequencies.txt and General.def beside the list.
+TEST_F(Records, TheFilesBesideTheList)
+{
+    const test::TempDir dir;
+    const std::string list = dir.Write("General.dic", kCardSquare);
+    dir.Write("General.def", std::string(kDefinitionsHeader) + "\ncard\tcard\ta piece of stiff paper\n");
+    dir.Write("Frequencies.txt", "area 500\ncard 480\ndart 300\nrear 350\n");
+    GameSession game;
+    game.LoadFile(list, platform);
+    game.NewPuzzle(4);
+    EXPECT_NE(game.DifficultyName(), "");
+    game.GiveUp();
+    EXPECT_EQ(game.Meanings().front(), "card: a piece of stiff paper");
+}
+
+}  // namespace
+}  // namespace lexigrid

@@ -1,0 +1,66 @@
+// Today's square, Check, Hint, the result to share, the status line, what
+// the words mean and the statistics: the page shows what the core says.
+import type { Game, Outcome, Texts } from "./core.js";
+
+const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
+
+export class MorePanel {
+  readonly today = byId<HTMLButtonElement>("today-btn");
+  readonly check = byId<HTMLButtonElement>("check-btn");
+  readonly hint = byId<HTMLButtonElement>("hint-btn");
+  readonly share = byId<HTMLButtonElement>("share-btn");
+  readonly reset = byId<HTMLButtonElement>("reset-stats-btn");
+  private readonly status = byId("status");
+  private readonly meanings = byId("meanings");
+  private readonly statistics = byId<HTMLDetailsElement>("statistics");
+
+  constructor(texts: Texts) {
+    this.today.textContent = texts.todaysSquare;
+    this.check.textContent = texts.check;
+    this.hint.textContent = texts.hint;
+    this.share.textContent = texts.share;
+    this.reset.textContent = texts.statisticsReset;
+    this.statistics.querySelector("summary")!.textContent = texts.statistics;
+    const sizes = this.statistics.querySelectorAll("thead th");
+    texts.statisticsSizes.forEach((size, i) => (sizes[i].textContent = size));
+  }
+
+  // The day's square and the difficulty, then what Check found.
+  show(game: Game, outcome: Outcome): void {
+    this.check.disabled = this.hint.disabled = !outcome.possible.help;
+    this.share.disabled = !outcome.possible.share;
+    const about = [game.todaysSquareLabel(), game.difficultyName()].filter((text) => text !== "").join(", ");
+    this.status.textContent = outcome.check ? [about, outcome.spoken].filter((text) => text !== "").join(". ") : about;
+    this.showMeanings(game);
+    this.showStatistics(game);
+  }
+
+  showMeanings(game: Game): void {
+    const list = this.meanings.querySelector("ul")!;
+    list.replaceChildren(
+      ...game.meanings().map((meaning) => {
+        const item = document.createElement("li");
+        item.textContent = meaning;
+        return item;
+      }),
+    );
+    this.meanings.hidden = list.childElementCount === 0;
+  }
+
+  showStatistics(game: Game): void {
+    this.statistics.querySelector("tbody")!.replaceChildren(
+      ...game.statisticsRows().map((row) => {
+        const line = document.createElement("tr");
+        const label = document.createElement("th");
+        label.scope = "row";
+        label.textContent = row.label;
+        const four = document.createElement("td");
+        four.textContent = row.four;
+        const five = document.createElement("td");
+        five.textContent = row.five;
+        line.append(label, four, five);
+        return line;
+      }),
+    );
+  }
+}
