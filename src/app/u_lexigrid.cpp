@@ -25,6 +25,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cctype>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -396,6 +397,7 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
     if (outcome.hinted) Lettergrid->setCurrentIndex(Lettergrid->model()->index(outcome.hinted->row, outcome.hinted->col));
     ShowStatus(outcome.check ? outcome.spoken : std::string());
     Lettergrid->MarkRows(outcome.check ? outcome.check->rowsNotWords : std::vector<int>{});
+    MarkOverused(outcome.check ? outcome.check->overused : std::vector<LetterOverused>{});
     if (outcome.changed || outcome.kept) SaveSoon();
     if (Statistics) Statistics->Refresh();
     // What changed is said before a message takes the screen reader's
@@ -406,6 +408,22 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
     if (!said.empty()) Announce(said);
     for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();
     for (const std::string& message : outcome.messages) platform_.ShowMessage(message);
+}
+
+void TForm1::MarkOverused(const std::vector<LetterOverused>& overused)
+{
+    std::string letters;
+    for (const LetterOverused& letter : overused) letters += letter.letter;
+    if (letters == overusedLetters_) return;
+    overusedLetters_ = std::move(letters);
+    StatsGrid->viewport()->update();
+}
+
+bool TForm1::StatsGridMarked(int col) const
+{
+    const std::string& text = statsGridTexts_.Cell(col, 0);
+    return col > 0 && text.size() == 1 &&
+           overusedLetters_.find(static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])))) != std::string::npos;
 }
 
 void TForm1::ShowStatus(const std::string& said)
@@ -563,6 +581,8 @@ void TForm1::StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRec
     const QPoint origin = rect.topLeft() + QPoint(2, 2);
     painter.drawText(QRect(origin, QSize(1000, 1000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                      QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    // What Check found placed too often: a line under the count, as the puzzle grid marks its rows.
+    if (StatsGridMarked(ACol)) painter.fillRect(QRect(rect.left() + 2, rect.bottom() - 3, rect.width() - 4, 2), colours.color(QPalette::Link));
     painter.restore();
 }
 

@@ -75,6 +75,9 @@ public:
     // The texts the two grids show, made from the session's state.
     const CellGrid& LettergridTexts() const { return lettergridTexts_; }
     const CellGrid& StatsGridTexts() const { return statsGridTexts_; }
+    // A column of the letters table whose letter Check found placed too
+    // often: it is underlined until the next move.
+    bool StatsGridMarked(int col) const;
     // Where the game is kept between runs, as the platform's standard
     // place for an application's data says.
     static QString StandardStateFile();
@@ -122,6 +125,7 @@ private:
     void Show(const Outcome& outcome, bool newPuzzle = false);
     void ShowTexts();
     void ShowStatus(const std::string& said);
+    void MarkOverused(const std::vector<LetterOverused>& overused);
     // The game written to the state file as soon as the event loop is free,
     // and at the latest when the window goes.
     void SaveSoon();
@@ -138,6 +142,7 @@ private:
     GameSession session_;
     CellGrid lettergridTexts_{4, 4};
     CellGrid statsGridTexts_{5, 3};
+    std::string overusedLetters_;  // a to z, as Check found them
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
     bool savePending_ = false;

@@ -82,12 +82,21 @@ private slots:
         QCOMPARE(form.StatusLine->text(), QStringLiteral("Check. Placed too often: T 2 of 1."));
         Shoot(form, "lexigrid-check");
         QVERIFY(!form.Lettergrid->Marked(1, 1));  // no complete row: nothing marked
+        // The letter placed too often: its column of the letters table, and no other.
+        const auto marked = [&form] {
+            std::string letters;
+            for (int col = 0; col < form.StatsGridTexts().ColCount(); ++col)
+                if (form.StatsGridMarked(col)) letters += form.StatsGridTexts().Cell(col, 0);
+            return letters;
+        };
+        QCOMPARE(marked(), std::string("T"));
 
         ClickCell(*form.Lettergrid, 2, 1);
         Action(form, kHintCaption)->trigger();
         QCOMPARE(Cell(form, 2, 1), QStringLiteral("E"));
         QCOMPARE(Cell(form, 1, 2), QStringLiteral("E"));  // and its mirror
         QCOMPARE(form.StatusLine->text(), QString());  // the check's line goes with the next move
+        QCOMPARE(marked(), std::string());
         QVERIFY(form.UndoAction->isEnabled());
         form.UndoAction->trigger();
         QCOMPARE(Cell(form, 2, 1), QStringLiteral(" "));

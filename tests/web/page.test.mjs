@@ -3,11 +3,12 @@
 // checked in each state.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { announced, axeViolations, gridDump, launch, openPage, refusals, servePage, servePageFrom, tableDump, waitInPage } from "./browser.mjs";
-import { site } from "./core_module.mjs";
+import { repo, site } from "./core_module.mjs";
 
 const kSolvedBuilt = "Solved, congratulations!";
 const kSolvedOther = "Solved, your solution is valid, but not the one I found\nCongratulations!";
@@ -84,9 +85,14 @@ for (const device of ["desktop", "phone"]) {
         assert.match(await status(), /^Today's square, .*\. Check\. Placed too often: T 2 of 1\.$/);
         assert.equal(await announced(page), "Check. Placed too often: T 2 of 1.");
         assert.equal(await page.locator("#lettergrid .not-word").count(), 0);  // no complete row
+        // The letter placed too often: its column of the letters table, all three rows, and no other.
+        const overused = page.locator("#stats-grid td.overused");
+        assert.deepEqual(await page.locator("#stats-grid td.overused .letter").allTextContents(), ["T"]);
+        assert.equal(await overused.count(), 3);
         await press(page, "#lettergrid [role=row]:nth-child(2) > :nth-child(3)");
         await press(page, "#hint-btn");
         assert.equal(await gridDump(page), "CARD|ATE_|RET_|D___");
+        assert.equal(await overused.count(), 0);
         assert.equal(await announced(page), "Hint: E, row 2 column 3 and row 3 column 2; E 2 of 2");
         assert.equal(await page.locator("#share-btn").isDisabled(), true);
         await noViolations(page, "after a check and a hint");
@@ -268,6 +274,27 @@ for (const device of ["desktop", "phone"]) {
       }));
   });
 }
+
+// The browser's clock set to a day: Today's square is the native tool's for
+// that day, its given word shown, the rest when the player gives up.
+test("Today's square on the browser's date is the native tool's", () =>
+  withPage("desktop", undefined, async (page) => {
+    const tool = process.env.LEXIGRID_DIC_TOOL ?? join(repo, "build-web-tool/tools/lexigrid-dic");
+    // Another day too, so that the square is seen to follow the clock.
+    for (const [date, size] of [["2026-12-25", 4], ["2026-12-25", 5], ["2031-02-28", 5]]) {
+      const [year, month, day] = date.split("-").map(Number);
+      await page.clock.setFixedTime(new Date(year, month - 1, day, 12));  // noon, local time
+      const native = execFileSync(tool, ["today", "--size", String(size), "--date", date, join(site, "General.dic")], { encoding: "utf8" });
+      const words = native.trim().toUpperCase().split(" ");
+      await page.getByLabel(`${size} characters`).check();
+      await page.click("#today-btn");
+      assert.match(await page.locator("#status").textContent(), new RegExp(`^Today's square, ${date}, (Easy|Medium|Hard)$`));
+      const given = words.map((word, r) => (r === 0 ? word : word[0] + "_".repeat(size - 1)));
+      assert.equal(await gridDump(page), given.join("|"), `${date}, size ${size}`);
+      await page.click("#show-btn");
+      assert.equal(await gridDump(page), words.join("|"), `${date}, size ${size}`);
+    }
+  }));
 
 describe("the page's layout", () => {
   test("on a phone: stacked, nothing to press under 44 px, no sideways scroll", () =>

@@ -86,6 +86,7 @@ async function start(): Promise<void> {
     sizes[game.chosenSize() === 4 ? 0 : 1].checked = true;
     more.show(game, outcome);
     lettergrid.mark(outcome.check?.rowsNotWords ?? []);
+    statsGrid.mark(outcome.check?.overused.map((letter) => letter.letter) ?? []);
     if (outcome.ended || outcome.possible.share) defineWords();
     if (outcome.hinted) lettergrid.moveOn(outcome.hinted.col, outcome.hinted.row);
     if (outcome.changed || outcome.kept) saved.save(game);

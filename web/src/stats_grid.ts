@@ -12,6 +12,7 @@ export class StatsGrid {
   private built = "";
   private perGroup = Infinity;
   private width = 0;
+  private overused: string[] = [];
 
   constructor(
     private readonly table: HTMLTableElement,
@@ -31,6 +32,13 @@ export class StatsGrid {
     else this.render();
   }
 
+  // The letters Check found placed too often: their columns are
+  // underlined until the next mark.
+  mark(letters: string[]): void {
+    this.overused = letters.map((letter) => letter.toLowerCase());
+    this.render();
+  }
+
   private letters(): string[] {
     return (this.rows[0] ?? []).slice(1).map((text) => text.trim()).filter((text) => text !== "");
   }
@@ -48,6 +56,8 @@ export class StatsGrid {
     this.table.querySelectorAll<HTMLTableCellElement>("[data-col]").forEach((cell) => {
       const text = this.rows[Number(cell.dataset.row)]?.[Number(cell.dataset.col)] ?? "";
       if (cell.dataset.row !== "0" && cell.textContent !== text) cell.textContent = text;
+      const letter = (this.rows[0]?.[Number(cell.dataset.col)] ?? "").trim().toLowerCase();
+      cell.classList.toggle("overused", letter !== "" && this.overused.includes(letter));
     });
   }
 
