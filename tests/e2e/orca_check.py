@@ -63,10 +63,11 @@ with open(f"{home}/hook/sitecustomize.py", "w") as hook:
 # says so only on its output. This one has an X server, buses and settings
 # of its own: its launcher runs with that check left out.
 with open(f"{home}/hook/orca_of_its_own.py", "w") as launcher:
-    launcher.write("import importlib.machinery, importlib.util, sys\n"
-                   "loader = importlib.machinery.SourceFileLoader('orca_launcher', '/usr/bin/orca')\n"
-                   "launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader('orca_launcher', loader))\n"
-                   "loader.exec_module(launcher)\n"
+    launcher.write("import sys, types\n"
+                   "launcher = types.ModuleType('orca_launcher')\n"
+                   "launcher.__file__ = '/usr/bin/orca'\n"
+                   "with open('/usr/bin/orca', encoding='utf-8') as source:\n"
+                   "    exec(compile(source.read(), '/usr/bin/orca', 'exec'), launcher.__dict__)\n"
                    "launcher.otherOrcas = lambda: []\n"
                    "sys.argv[0] = '/usr/bin/orca'\n"
                    "sys.exit(launcher.main())\n")
