@@ -67,7 +67,14 @@ void GameSession::LoadBeside(const std::string& fileName)
     const auto slash = fileName.find_last_of("/\\");
     const std::string folder = slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
     frequencies_ = LoadWordFrequencies(folder + "Frequencies.txt");
-    definitions_ = Definitions::Load(folder + "General.def");
+    definitionsFile_ = folder + "General.def";
+    definitions_.reset();
+}
+
+const Definitions& GameSession::KnownDefinitions() const
+{
+    if (!definitions_) definitions_ = definitionsFile_.empty() ? Definitions() : Definitions::Load(definitionsFile_);
+    return *definitions_;
 }
 
 void GameSession::LoadFile(const std::string& fileName, Platform& platform)
@@ -370,11 +377,13 @@ std::string GameSession::ShareResult() const
 std::vector<std::string> GameSession::Meanings() const
 {
     std::vector<std::string> lines;
-    if (puzzle_.end == End::None || !state_.hasSquare || definitions_.Size() == 0) return lines;
+    if (puzzle_.end == End::None || !state_.hasSquare) return lines;
+    const Definitions& definitions = KnownDefinitions();
+    if (definitions.Size() == 0) return lines;
     std::set<std::string> seen;
     for (const std::string& word : state_.solution) {
         if (!seen.insert(word).second) continue;
-        const std::string text = definitions_.Text(word);
+        const std::string text = definitions.Text(word);
         lines.push_back(text.empty() ? word : text);
     }
     return lines;

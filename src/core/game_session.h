@@ -113,6 +113,8 @@ public:
     // Frequencies.txt and General.def beside the list, none when missing.
     void SetFrequencies(WordFrequencies frequencies) { frequencies_ = std::move(frequencies); }
     void SetDefinitions(Definitions definitions) { definitions_ = std::move(definitions); }
+    // The definitions, read from the file beside the list when first asked for.
+    const Definitions& KnownDefinitions() const;
 
     // "Today's square, 2026-12-25" while that day's square is played, else "".
     std::string TodaysSquareLabel() const;
@@ -196,7 +198,9 @@ private:
     PlayedSquares played_;
     Statistics stats_;
     WordFrequencies frequencies_;
-    Definitions definitions_;
+    // Read when a puzzle first ends, not at start-up: most of a session never needs them.
+    mutable std::optional<Definitions> definitions_;
+    std::string definitionsFile_;
     std::function<std::int64_t()> nowMs_;
     std::function<CalendarDate()> today_;
 };
