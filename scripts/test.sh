@@ -49,6 +49,13 @@ windows() {
   trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
   WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" /usr/lib/wine/wine64 wineboot -i
   /usr/lib/wine/wineserver -w  # the prefix is on the disk once its server has ended
+  # One server for the whole run, and wine's own services started before the
+  # tests: tests that start together then never race to start a server, nor
+  # meet one that is shutting down between the two builds' runs. The services
+  # write to /dev/null, so no test's output stays open behind them.
+  /usr/lib/wine/wineserver -p >/dev/null 2>&1
+  WINEDEBUG=-all /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 ||
+    { echo "wine could not run a program in its new prefix $WINEPREFIX"; return 1; }
   status=0
   ctest --test-dir build-windows --output-on-failure -j "$jobs" || status=1
   ctest --test-dir build-windows-x86 --output-on-failure -j "$jobs" || status=1
