@@ -8,13 +8,11 @@ set -eu
 cd "$(dirname "$0")/.."
 tmp=${TMPDIR:-/tmp}
 cat <<EOF
-test.sh adds to this machine:
+test.sh adds to this machine (the sizes are in README.md's table of the scripts):
 - the Debian packages of the tests that are missing, with the i386 architecture for wine32
-  (install-deps.sh counts them before it installs; a minimal Debian 12 lacks 1,092 of them:
-  962 MB to download, 5 GB installed)
-- Qt for Windows, for 64 and 32 bits, in /var/cache/lexigrid unless it is there (510 MB;
-  up to 1.7 GB in $tmp while it builds)
-- the build folders here (about 0.5 GB), and up to 4 GB in $tmp while the Windows tests run
+  (install-deps.sh says what apt downloads and installs before it installs them)
+- Qt for Windows, for 64 and 32 bits, in /var/cache/lexigrid unless it is there, built in $tmp
+- the build folders here, and files in $tmp while the Windows tests run
 EOF
 sh scripts/install-deps.sh test
 jobs=$(nproc)
