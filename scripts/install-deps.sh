@@ -64,7 +64,7 @@ speech-dispatcher
 speech-dispatcher-espeak-ng
 "
 # The Windows builds: Debian's MinGW-w64 for 64 and 32 bits, GoogleTest's
-# source, and what Qt's source is fetched and checked with; wine (64-bit
+# source, and what Qt's source is unpacked with (dpkg-source); wine (64-bit
 # here: wine32 adds the i386 architecture to the machine, so only the test
 # set brings it, below), a window manager and the screenshot tool for the
 # tests under wine; icotool for the icon, NSIS for the installer.
@@ -73,7 +73,6 @@ g++-mingw-w64-x86-64-posix
 g++-mingw-w64-i686-posix
 googletest
 dpkg-dev
-debian-archive-keyring
 wine64
 openbox
 imagemagick
