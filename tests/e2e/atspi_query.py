@@ -91,14 +91,15 @@ def caret(name):
 
 def main():
     query, *args = sys.argv[1:]
+    # Each find walks the whole tree over D-Bus: once a poll.
     if query == "centre":
-        print(wait(f"a control named {args[0]!r}", lambda: find(args[0]) and centre(find(args[0]))))
+        print(wait(f"a control named {args[0]!r}", lambda: (node := find(args[0])) and centre(node)))
     elif query == "cell":
-        print(wait(f"cell {args[1:]} of {args[0]!r}", lambda: cell(*args) and centre(cell(*args))))
+        print(wait(f"cell {args[1:]} of {args[0]!r}", lambda: (node := cell(*args)) and centre(node)))
     elif query == "wait-cell":
         table, column, row, pattern = args
         wait(f"cell {column} {row} of {table!r} to read {pattern!r}",
-             lambda: cell(table, column, row) if fnmatch.fnmatchcase(cell(table, column, row).name, pattern) else None)
+             lambda: node if fnmatch.fnmatchcase((node := cell(table, column, row)).name, pattern) else None)
     elif query == "caret":
         print(wait(f"the caret of {args[0]!r}", lambda: caret(args[0]))[0])
     elif query == "wait-caret":
