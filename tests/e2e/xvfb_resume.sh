@@ -21,7 +21,9 @@ press "New Puzzle"
 wait_cell 0 0 C
 type_letters "1 1 r" "2 1 e" "3 1 a" "2 2 a" "3 2 r"
 state=$XDG_DATA_HOME/lexigrid/game.txt
-grep -q ' r@1,1 e@2,1 a@3,1 a@2,2 r@3,2$' "$state" || { echo "the game was not kept:"; cat "$state"; exit 1; }
+# The window saves just after it shows the move.
+kept() { grep -q ' r@1,1 e@2,1 a@3,1 a@2,2 r@3,2$' "$state" 2>/dev/null; }
+within "the game kept" kept || { echo "the game was not kept:"; cat "$state"; exit 1; }
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 
