@@ -45,21 +45,18 @@ wait_for_main() {
 }
 # Waits until window $1 carries an icon of each size $2...: the program sets
 # it once the window has painted.
-wait_for_icons() {
+has_icons() {
   icon_window=$1
   shift
-  tries=0
-  while :; do
-    icons=$(xprop -id "$icon_window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-    missing=""
-    for size in "$@"; do
-      case "$icons" in *"($size x $size)"*) ;; *) missing="$missing $size" ;; esac
-    done
-    [ -n "$missing" ] || return 0
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || { echo "window icon lacks$missing: $icons"; return 1; }
-    sleep 0.1
+  icons=$(xprop -id "$icon_window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+  missing=""
+  for size in "$@"; do
+    case "$icons" in *"($size x $size)"*) ;; *) missing="$missing $size" ;; esac
   done
+  [ -z "$missing" ]
+}
+wait_for_icons() {
+  within "the window's icons" has_icons "$@" || { echo "window icon lacks$missing: $icons"; return 1; }
 }
 
 # The program's controls over AT-SPI (atspi_query.py says what it asks).
@@ -70,15 +67,8 @@ click_cell() { place=$(atspi cell Puzzle "$1" "$2") || exit 1; click_at $place; 
 # Waits until the puzzle grid's cell at column $1, row $2 shows letter $3.
 wait_cell() { atspi wait-cell Puzzle "$1" "$2" "row $(($2 + 1)), column $(($1 + 1)), $3"; }
 
-# The top of the game's client area in window $1: below the menu bar, which
-# takes what the window has beyond the client area's 566 pixels.
-client_top() {
-  height=$(xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
-  echo $((height - 566))
-}
-
 # Starts a copy of $1 beside a word list of $2, from another working folder,
-# with its main window shown: sets dir, pid, window and top (client_top). A copy, not a link:
+# with its main window shown: sets dir, pid and window. A copy, not a link:
 # the word list is looked up beside the real program file.
 start_beside_words() {
   dir=$(mktemp -d)

@@ -41,8 +41,16 @@ trap end_session EXIT
 new_puzzle_at="116 372" give_up_at="116 452"
 cell_box() { echo "$((24 + 1 + 48 * $1)) $((32 + 1 + 48 * $2)) 48 48"; }  # column row: x y width height
 cell_centre() { echo "$((24 + 1 + 48 * $1 + 24)) $((32 + 1 + 48 * $2 + 24))"; }
+# The top of the game's client area in the main window: below the menu bar,
+# which takes what the window has beyond the client area's 566 pixels. Kept
+# in $top once the window has painted; looked at anew until then.
+client_top() {
+  height=$(xdotool getwindowgeometry "$(main_window)" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+  echo $((height - 566))
+}
+top=""
 # A point "x y" of the client area, which starts below the menu bar, in the window.
-client_point() { echo "$1 $(($2 + $(client_top "$(main_window)")))"; }
+client_point() { echo "$1 $(($2 + ${top:-$(client_top)}))"; }
 looks() {  # x y width height: a checksum of that part of the main window
   set -- $(client_point "$1" "$2") "$3" "$4"
   import -window "$(main_window)" -crop "${3}x${4}+${1}+${2}" +repage rgb:- 2>/dev/null | md5sum
@@ -53,7 +61,7 @@ colours() {  # x y width height: how many colours that part shows
 }
 # The main window, painted: New Puzzle shows its caption.
 painted() { [ "$(colours 24 360 185 25)" -gt 2 ]; }
-wait_painted() { wait_for 1; within "the window painted" painted; }
+wait_painted() { top=""; wait_for 1; within "the window painted" painted; top=$(client_top); }
 changed() { [ "$(looks $2)" != "$1" ]; }  # $1: a look before, $2: "x y width height"
 # The pointer off every control, between the grid and the instructions, so
 # that no hover changes how a cell looks.
@@ -90,7 +98,7 @@ close_game() {
   xdotool key alt+F4
   wait_for_none
   [ -z "$game_pid" ] || wait "$game_pid" || true  # none when an installer started it
-  game_pid=""
+  game_pid="" top=""
 }
 # Starts $1 (a Windows program) from another working folder: sets game_pid.
 start_game() {
