@@ -1,17 +1,18 @@
-// New Puzzle as the page makes it (the game session, candidates collected anew each
-// time), natively: the median and the mean of N puzzles from one seed, in
+// New Puzzle as the page makes it (the game session, which collects the
+// size's candidates for the first puzzle and keeps them for the rest),
+// natively: the median and the mean of N puzzles from one seed, in
 // microseconds.
 //   new_puzzle_timing LIST SIZE SEED N
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "bench_support.h"
 #include "game_session.h"
 #include "in_out_error.h"
+#include "text_input.h"
 
 int main(int argc, char** argv)
 {
@@ -19,16 +20,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: new_puzzle_timing LIST SIZE SEED N\n");
         return 64;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    struct : lexigrid::Platform {
-        void ShowMessage(const std::string&) override {}
-        void SetBusy(bool) override {}
-        void Beep() override {}
-    } platform;
+    lexigrid::bench::QuietPlatform platform;
     lexigrid::GameSession game;
     try {
-        game.LoadBytes(std::move(bytes), argv[1], platform);
+        game.LoadBytes(lexigrid::ReadWholeFile(argv[1]), argv[1], platform);
     } catch (const lexigrid::InOutError&) {
         return 2;
     }
