@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "platform.h"
+#include "square_search.h"
+#include "udict.h"
 
 namespace lexigrid::bench {
 
@@ -43,6 +45,21 @@ public:
 private:
     std::string path_;
 };
+
+#ifdef LEXIGRID_DIC_PATH
+// The shipped list's candidates of each size, loaded once for the run.
+inline const CandidateWords& ShippedWords(int size)
+{
+    static const auto load = [](int side) {
+        TDic dic;
+        QuietPlatform platform;
+        dic.LoadDicFile(LEXIGRID_DIC_PATH, platform);
+        return CollectCandidates(dic, side);
+    };
+    static const CandidateWords four = load(4), five = load(5);
+    return size == 4 ? four : five;
+}
+#endif
 
 inline std::string TempPath(const std::string& name)
 {

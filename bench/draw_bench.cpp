@@ -16,18 +16,6 @@ namespace {
 
 constexpr std::size_t kPlayed = 3000;
 
-const CandidateWords& ShippedWords(int size)
-{
-    static const auto load = [](int side) {
-        TDic dic;
-        QuietPlatform platform;
-        dic.LoadDicFile(LEXIGRID_DIC_PATH, platform);
-        return CollectCandidates(dic, side);
-    };
-    static const CandidateWords four = load(4), five = load(5);
-    return size == 4 ? four : five;
-}
-
 // The squares a player gets in 3,000 New Puzzles, the likely ones first.
 PlayedSquares ThreeThousandPlayed(UnplayedDraw& draw)
 {

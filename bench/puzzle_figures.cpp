@@ -20,14 +20,6 @@ namespace {
 
 constexpr int kPuzzles = 1000;
 
-CandidateWords Load(int side)
-{
-    TDic dic;
-    QuietPlatform platform;
-    dic.LoadDicFile(LEXIGRID_DIC_PATH, platform);
-    return CollectCandidates(dic, side);
-}
-
 // Repeats in one player's first kPuzzles, the search alone or the draw.
 int Repeats(const CandidateWords& words, int side, std::uint64_t seed, bool skipPlayed)
 {
@@ -48,7 +40,7 @@ int Repeats(const CandidateWords& words, int side, std::uint64_t seed, bool skip
 void RepeatFigures(int players)
 {
     for (const int side : {4, 5}) {
-        const CandidateWords words = Load(side);
+        const CandidateWords& words = ShippedWords(side);
         for (const bool skipPlayed : {false, true}) {
             long repeats = 0;
             for (int p = 0; p < players; ++p) repeats += Repeats(words, side, 1000 + static_cast<std::uint64_t>(p), skipPlayed);
@@ -69,7 +61,7 @@ void DifficultyFigures()
         return;
     }
     for (const int side : {4, 5}) {
-        const CandidateWords words = Load(side);
+        const CandidateWords& words = ShippedWords(side);
         SeededRandom random(77);
         Square square(static_cast<std::size_t>(side));
         std::vector<int> scores;
