@@ -3,7 +3,6 @@
 // editorial policy; writes the definitions file shipped beside the list.
 //   lexigrid-wordnet definitions WORDNET-DIR KEPT WORDS OUT
 //   lexigrid-wordnet lookup WORDNET-DIR WORD...
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "in_out_error.h"
 #include "list_definitions.h"
 #include "replace_file.h"
+#include "text_input.h"
 #include "wordnet.h"
 
 namespace {
@@ -23,9 +23,7 @@ constexpr const char* kPosLetters[] = {"n", "v", "a", "r"};
 // The first field of each line that is neither blank nor a # comment.
 std::vector<std::string> FirstFields(const std::string& fileName)
 {
-    std::ifstream in(fileName);
-    if (!in)
-        throw std::runtime_error(fileName + ": cannot be opened");
+    std::istringstream in(lexigrid::ReadWholeFile(fileName));
     std::vector<std::string> words;
     for (std::string line; std::getline(in, line);) {
         std::istringstream fields(line);

@@ -2,27 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+
+#include "text_input.h"
 
 namespace lexigrid {
 namespace {
 
 constexpr const char* kPosNames[] = {"noun", "verb", "adj", "adv"};
-
-std::string ReadFile(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(name + ": cannot be opened");
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        throw std::runtime_error(name + ": cannot be read");
-    return bytes;
-}
 
 // WordNet's detachment rules: a suffix and what replaces it, tried in order.
 struct Detachment {
@@ -75,7 +64,7 @@ std::string FirstWord(const std::string& data, const std::string& offset)
 WordNet::WordNet(const std::string& folder)
 {
     for (int pos = 0; pos < kPosCount; ++pos) {
-        std::istringstream index(ReadFile(folder + "/index." + kPosNames[pos]));
+        std::istringstream index(ReadWholeFile(folder + "/index." + kPosNames[pos]));
         // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
         for (std::string line; std::getline(index, line);) {
             if (line.empty() || line[0] == ' ')
@@ -93,7 +82,7 @@ WordNet::WordNet(const std::string& folder)
                 entry.synsets.push_back(offset);
             entry.senseCounts.assign(entry.synsets.size(), 0);
         }
-        std::istringstream exceptions(ReadFile(folder + "/" + kPosNames[pos] + ".exc"));
+        std::istringstream exceptions(ReadWholeFile(folder + "/" + kPosNames[pos] + ".exc"));
         for (std::string line; std::getline(exceptions, line);) {
             std::istringstream fields(line);
             std::string form, base;
@@ -101,10 +90,10 @@ WordNet::WordNet(const std::string& folder)
             while (fields >> base)
                 exceptions_[pos][form].push_back(base);
         }
-        data_[pos] = ReadFile(folder + "/data." + kPosNames[pos]);
+        data_[pos] = ReadWholeFile(folder + "/data." + kPosNames[pos]);
     }
     // sense_key sense_number tag_cnt, the key being lemma%type:...
-    std::istringstream counts(ReadFile(folder + "/cntlist.rev"));
+    std::istringstream counts(ReadWholeFile(folder + "/cntlist.rev"));
     for (std::string line; std::getline(counts, line);) {
         std::istringstream fields(line);
         std::string key;
