@@ -75,11 +75,11 @@ async function start(): Promise<void> {
     });
   };
   const announcer = new Announcer(byId("announcer"));
-  // What a call of the game gave: the grids shown anew, the summary, the
-  // controls it allows, the change said, then its beeps and messages; the
-  // game is kept after each change.
+  // What a call of the game gave: the grids shown anew when it changed them,
+  // the summary, the controls it allows, the change said, then its beeps and
+  // messages; the game is kept after each change.
   const tell = (outcome: Outcome) => {
-    show(game);
+    if (outcome.changed) show(game);
     if (outcome.summary !== "") memo.textContent = replaceLastLine(memo.textContent ?? "", outcome.summary);
     showBtn.disabled = !outcome.possible.giveUp;
     historyControls.show(outcome.possible);
@@ -102,9 +102,9 @@ async function start(): Promise<void> {
   const touch = matchMedia("(pointer: coarse)");
   const onScreenKey = (code: number) => {
     const [col, row] = [lettergrid.col, lettergrid.row];
-    const wasEmpty = game.lettergrid()[row]?.[col]?.trim() === "";
+    const wasEmpty = lettergrid.shown[row]?.[col]?.trim() === "";
     typeKey(code);
-    const rows = game.lettergrid();
+    const rows = lettergrid.shown;
     const next = nextEmptyCell(rows, col, row);
     if (touch.matches && wasEmpty && rows[row][col].trim() !== "" && next) lettergrid.moveOn(...next);
   };
