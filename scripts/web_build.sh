@@ -37,15 +37,11 @@ for size in 192 512; do
   rsvg-convert --width $size --height $size --output "$out/icons/lexigrid-$size.png" data/lexigrid.svg
 done
 
-# The service worker keeps every file of the page, under a version that
-# changes with any of them.
-files=$(cd "$out" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
-version=$(cd "$out" && cat $files | sha256sum | cut -c1-16)
-list=$(printf '"./"'; for f in $files; do printf ',"%s"' "$f"; done)
-sed -i -e "s|\"@VERSION@\"|\"$version\"|" -e "s|\\[\"@FILES@\"\\]|[$list]|" "$out/sw.js"
 # The words' meanings are fetched when a puzzle first ends, and kept then
 # (the service worker keeps what it fetches), not with every first visit.
 cp build-web-tool/General.def "$out/"
+# The service worker's files and its version, which changes with any file.
+version=$(sh scripts/web_precache.sh "$out")
 # Compressed once here, not at every answer: the server sends FILE.gz to a
 # browser that takes gzip (images are compressed already).
 find "$out" -type f ! -name '*.png' -exec gzip -9 -k -n {} +

@@ -17,14 +17,13 @@ namespace {
 
 using emscripten::val;
 
-// Messages while a list loads are the page's to show; the busy pointer and
-// the beep are its business too.
-class CollectingPlatform : public Platform {
+// A list's load says nothing itself: the page shows the message its call
+// returns, and the busy pointer and the beep are the page's business too.
+class SilentPlatform : public Platform {
 public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowMessage(const std::string&) override {}
     void SetBusy(bool) override {}
     void Beep() override {}
-    std::vector<std::string> messages;
 };
 
 template <class Strings>
@@ -131,7 +130,7 @@ std::string LoadList(GameSession& game, val bytes, const std::string& name)
     }
     val(emscripten::typed_memory_view(copy.size(), reinterpret_cast<unsigned char*>(copy.data())))
         .call<void>("set", bytes);
-    CollectingPlatform platform;
+    SilentPlatform platform;
     try {
         game.LoadBytes(std::move(copy), name, platform);
     } catch (const InOutError& error) {
@@ -142,7 +141,7 @@ std::string LoadList(GameSession& game, val bytes, const std::string& name)
 
 std::string MissingList(GameSession& game, const std::string& name)
 {
-    CollectingPlatform platform;
+    SilentPlatform platform;
     game.LoadBytes({}, name, platform);
     return DictionaryNotFound(name);
 }

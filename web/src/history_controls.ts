@@ -1,5 +1,5 @@
 // Undo and Redo as buttons, for touch; on a keyboard Ctrl+Z, Ctrl+Shift+Z
-// and Ctrl+Y do the same, except in the instructions, which keep their own.
+// and Ctrl+Y do the same.
 import type { Possible } from "./core.js";
 
 export class HistoryControls {
@@ -20,7 +20,7 @@ export class HistoryControls {
     this.redo = make("redo-btn", captions.redo, onRedo);
     after.after(this.undo, this.redo);
     document.addEventListener("keydown", (event) => {
-      if (!(event.ctrlKey || event.metaKey) || (event.target as HTMLElement).tagName === "TEXTAREA") return;
+      if (!(event.ctrlKey || event.metaKey)) return;
       const key = event.key.toLowerCase();
       if (key === "z" && !event.shiftKey) onUndo();
       else if ((key === "z" && event.shiftKey) || key === "y") onRedo();

@@ -17,11 +17,19 @@ export class Lettergrid {
     element.addEventListener("keydown", (event) => this.keyDown(event));
   }
 
+  // The rows last shown.
+  get shown(): Rows {
+    return this.rows;
+  }
+
+  // Only the cells whose text changed are written and named again.
   show(rows: Rows): void {
     if (rows.length !== this.rows.length) this.build(rows.length);
+    const before = this.rows;
     this.rows = rows;
     rows.forEach((cells, r) =>
       cells.forEach((text, c) => {
+        if (before[r]?.[c] === text) return;
         const cell = this.cells[r][c];
         const shown = text.trim();
         if (cell.textContent !== shown) cell.textContent = shown;
@@ -42,6 +50,7 @@ export class Lettergrid {
   private build(size: number): void {
     this.element.replaceChildren();
     this.cells = [];
+    this.rows = [];
     for (let r = 0; r < size; ++r) {
       const line = document.createElement("div");
       line.setAttribute("role", "row");

@@ -75,11 +75,11 @@ async function start(): Promise<void> {
     });
   };
   const announcer = new Announcer(byId("announcer"));
-  // What a call of the game gave: the grids shown anew, the summary, the
-  // controls it allows, the change said, then its beeps and messages; the
-  // game is kept after each change.
+  // What a call of the game gave: the grids shown anew when it changed them,
+  // the summary, the controls it allows, the change said, then its beeps and
+  // messages; the game is kept after each change.
   const tell = (outcome: Outcome) => {
-    show(game);
+    if (outcome.changed) show(game);
     if (outcome.summary !== "") memo.textContent = replaceLastLine(memo.textContent ?? "", outcome.summary);
     showBtn.disabled = !outcome.possible.giveUp;
     historyControls.show(outcome.possible);
@@ -87,7 +87,7 @@ async function start(): Promise<void> {
     more.show(game, outcome);
     lettergrid.mark(outcome.check?.rowsNotWords ?? []);
     statsGrid.mark(outcome.check?.overused.map((letter) => letter.letter) ?? []);
-    if (outcome.ended || outcome.possible.share) defineWords();
+    if (outcome.possible.share) defineWords();
     if (outcome.hinted) lettergrid.moveOn(outcome.hinted.col, outcome.hinted.row);
     if (outcome.changed || outcome.kept) saved.save(game);
     announcer.say(outcome.spoken);
@@ -102,9 +102,9 @@ async function start(): Promise<void> {
   const touch = matchMedia("(pointer: coarse)");
   const onScreenKey = (code: number) => {
     const [col, row] = [lettergrid.col, lettergrid.row];
-    const wasEmpty = game.lettergrid()[row]?.[col]?.trim() === "";
+    const wasEmpty = lettergrid.shown[row]?.[col]?.trim() === "";
     typeKey(code);
-    const rows = game.lettergrid();
+    const rows = lettergrid.shown;
     const next = nextEmptyCell(rows, col, row);
     if (touch.matches && wasEmpty && rows[row][col].trim() !== "" && next) lettergrid.moveOn(...next);
   };
@@ -120,8 +120,8 @@ async function start(): Promise<void> {
     lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   });
   restartBtn.addEventListener("click", () => tell(game.restart()));
+  // The radios always show the game's chosen size: Today's square takes it.
   more.today.addEventListener("click", () => {
-    game.chooseSize(sizes[0].checked ? 4 : 5);
     tell(game.todayLocal());
     lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   });
@@ -156,9 +156,11 @@ async function start(): Promise<void> {
   const failure = bytes ? game.loadList(new Uint8Array(bytes), kListName) : game.missingList(kListName);
   if (failure === "") game.seedFromClock();
   game.setFrequencies(await frequencies);
-  show(game);
   if (failure === "" && saved.restore(game)) tell(game.everything());
-  else more.show(game, game.everything());
+  else {
+    show(game);
+    more.show(game, game.everything());
+  }
   lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   showReady();
   lettergrid.focus();

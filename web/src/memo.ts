@@ -1,4 +1,4 @@
-// The instructions, which the player may edit.
+// The instructions, text to read.
 
 // The window's lines were broken for its width: a line that ends in a space
 // goes on in the next one, which starts with a word. Joined, each paragraph

@@ -13,6 +13,11 @@ export class MorePanel {
   private readonly status = byId("status");
   private readonly meanings = byId("meanings");
   private readonly statistics = byId<HTMLDetailsElement>("statistics");
+  // What the lists were last built for: the meanings are there only while
+  // the puzzle has ended (Share result allowed), the statistics change only
+  // with what the player keeps.
+  private endedShown: boolean | undefined;
+  private statisticsShown = false;
 
   constructor(texts: Texts) {
     this.today.textContent = texts.todaysSquare;
@@ -31,8 +36,10 @@ export class MorePanel {
     this.share.disabled = !outcome.possible.share;
     const about = [game.todaysSquareLabel(), game.difficultyName()].filter((text) => text !== "").join(", ");
     this.status.textContent = outcome.check ? [about, outcome.spoken].filter((text) => text !== "").join(". ") : about;
-    this.showMeanings(game);
-    this.showStatistics(game);
+    if (outcome.possible.share !== this.endedShown) this.showMeanings(game);
+    this.endedShown = outcome.possible.share;
+    if (outcome.kept || !this.statisticsShown) this.showStatistics(game);
+    this.statisticsShown = true;
   }
 
   showMeanings(game: Game): void {

@@ -33,9 +33,12 @@ export class StatsGrid {
   }
 
   // The letters Check found placed too often: their columns are
-  // underlined until the next mark.
+  // underlined until the next mark. Drawn here only when they change:
+  // show() draws them with the counts.
   mark(letters: string[]): void {
-    this.overused = letters.map((letter) => letter.toLowerCase());
+    const overused = letters.map((letter) => letter.toLowerCase());
+    if (overused.join() === this.overused.join()) return;
+    this.overused = overused;
     this.render();
   }
 
