@@ -315,8 +315,11 @@ Outcome GameSession::Check()
         const GridCheck check = CheckGrid(Grid(), CountLetters(state_.solution), candidates_);
         outcome.spoken = CheckSaid(check);
         outcome.check = check;
-        outcome.kept = !puzzle_.helped;
-        puzzle_.helped = true;
+        // Help once the puzzle has ended changes nothing of its result.
+        if (puzzle_.end == End::None) {
+            outcome.kept = !puzzle_.helped;
+            puzzle_.helped = true;
+        }
     }
     return Finish(state_, std::move(outcome));
 }
@@ -332,7 +335,7 @@ Outcome GameSession::Hint(int col, int row)
     }
     // Help before the key, so that a hint that solves the square is a solve with help.
     const bool helped = puzzle_.helped;
-    puzzle_.helped = true;
+    if (puzzle_.end == End::None) puzzle_.helped = true;
     Outcome outcome = Record({Move::Kind::Key, hint->letter, hint->col, hint->row});
     if (!outcome.changed) {
         puzzle_.helped = helped;
