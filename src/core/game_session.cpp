@@ -119,13 +119,9 @@ Outcome GameSession::NewPuzzle(int size)
 
 Outcome GameSession::Today(const CalendarDate& date)
 {
-    const GameState before = state_;
     Candidates(chosenSize_);
-    const SquareEnumeration& squares = draw_->Enumeration();
-    const Square square = TodaysSquare(date, squares);
-    if (square.empty()) return Start(before, std::nullopt, square, std::nullopt);
-    const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, squares.Count());
-    return Start(before, PuzzleId{chosenSize_, 0, fingerprint_, index}, square, date);
+    const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, draw_->Enumeration().Count());
+    return Build(PuzzleId{chosenSize_, 0, fingerprint_, index}, date);
 }
 
 Outcome GameSession::OpenId(std::string_view text)
