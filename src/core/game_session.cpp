@@ -6,6 +6,7 @@
 
 #include "frequency_file.h"
 #include "hint.h"
+#include "record_lines.h"
 #include "spoken.h"
 #include "todays_square.h"
 
@@ -22,9 +23,7 @@ std::int64_t WallClockMs()
 
 std::optional<std::int64_t> ParseMs(const std::string& text)
 {
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoll(text);
+    return text.size() > 18 ? std::nullopt : ParseCount<std::int64_t>(text);
 }
 
 // The lines, each with its line end.
@@ -505,13 +504,14 @@ bool GameSession::Restore(std::string_view text)
         }
         const auto date = after("day ");
         const auto clock = after("clock ");
+        const auto step = after("at ");
+        const auto stepCount = step && step->size() < 7 ? ParseCount(*step) : std::nullopt;
         if (line == "size 4" || line == "size 5")
             size = line[5] - '0';
         else if (line.rfind("game ", 0) == 0 && game.empty())
             game = line.substr(5);
-        else if (line.rfind("at ", 0) == 0 && at < 0 && line.size() > 3 && line.size() < 10 &&
-                 line.find_first_not_of("0123456789", 3) == std::string::npos)
-            at = std::stol(line.substr(3));
+        else if (stepCount && at < 0)
+            at = *stepCount;
         else if (date && !record.day && ParseDate(*date))
             record.day = ParseDate(*date);
         else if (line == "helped" && !record.helped)
