@@ -85,14 +85,6 @@ void GameSession::LoadFile(const std::string& fileName, Platform& platform)
     state_.labelled = true;
 }
 
-void GameSession::LoadStream(int fd, const std::string& name, Platform& platform)
-{
-    state_.labelled = false;
-    dic_.LoadDicStream(fd, name, platform);
-    ListChanged();
-    state_.labelled = true;
-}
-
 void GameSession::LoadBytes(std::string bytes, const std::string& name, Platform& platform)
 {
     state_.labelled = false;
