@@ -119,13 +119,10 @@ Outcome GameSession::OpenId(std::string_view text)
 {
     Outcome refused;
     refused.possible = Allowed();
-    const auto id = ParseId(text);
+    std::string refusal;
+    const auto id = IdOfList(text, fingerprint_, refusal);
     if (!id) {
-        refused.messages.push_back(MalformedId(std::string(text)));
-        return refused;
-    }
-    if (id->list != fingerprint_) {
-        refused.messages.push_back(kOtherListId);
+        refused.messages.push_back(refusal);
         return refused;
     }
     chosenSize_ = id->size;
@@ -147,14 +144,8 @@ Outcome GameSession::Build(const PuzzleId& id, std::optional<CalendarDate> day)
     const GameState before = state_;
     Candidates(id.size);
     Square square(static_cast<std::size_t>(id.size));
-    bool found = false;
-    if (id.index) {
-        square = draw_->Enumeration().At(*id.index);
-        found = !square.empty();
-    } else {
-        found = SearchSeeded(candidates_, id.seed, square);
-    }
-    if (!found) return Start(before, std::nullopt, square, std::nullopt);
+    const auto squares = [this]() -> const SquareEnumeration& { return draw_->Enumeration(); };
+    if (!SquareOfId(id, candidates_, squares, square)) return Start(before, std::nullopt, square, std::nullopt);
     return Start(before, id, square, day);
 }
 
