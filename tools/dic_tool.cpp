@@ -123,13 +123,10 @@ int SquareCommand(const Context& c)
     if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
     std::optional<PuzzleId> asked;
     if (c.line.id) {
-        asked = ParseId(*c.line.id);
+        std::string refusal;
+        asked = IdOfList(*c.line.id, ListFingerprint(dic), refusal);
         if (!asked) {
-            c.err << "lexigrid-dic: " << MalformedId(*c.line.id) << '\n';
-            return kExitUsage;
-        }
-        if (asked->list != ListFingerprint(dic)) {
-            c.err << "lexigrid-dic: " << kOtherListId << '\n';
+            c.err << "lexigrid-dic: " << refusal << '\n';
             return kExitUsage;
         }
     }
@@ -141,8 +138,7 @@ int SquareCommand(const Context& c)
         // Each square from a seed of its own, as New Puzzle makes it.
         const PuzzleId id = asked ? *asked : PuzzleId{size, DrawSeed(random), ListFingerprint(dic)};
         // A numbered square (today's, say) is found by its number.
-        if (id.index) square = SquareEnumeration(words, size).At(*id.index);
-        if (id.index ? square.empty() : !SearchSeeded(words, id.seed, square)) {
+        if (!SquareOfId(id, words, [&] { return SquareEnumeration(words, size); }, square)) {
             c.out << kNoSquareFound << '\n';
             status = kExitNoSquare;
             continue;

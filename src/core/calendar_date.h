@@ -21,7 +21,7 @@ std::optional<CalendarDate> ParseDate(std::string_view text);
 std::string FormatDate(const CalendarDate& date);
 
 // Days since 1970-01-01 (negative before it), and back: the same on every
-// platform, with no time zone or library calendar involved.
+// platform, with no time zone involved.
 std::int64_t DayNumber(const CalendarDate& date);
 CalendarDate DateOfDay(std::int64_t day);
 

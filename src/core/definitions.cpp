@@ -1,8 +1,10 @@
 #include "definitions.h"
 
-#include <fstream>
-#include <iterator>
+#include <new>
 #include <string_view>
+
+#include "in_out_error.h"
+#include "text_input.h"
 
 namespace lexigrid {
 namespace {
@@ -31,19 +33,13 @@ bool IsText(std::string_view s)
 
 Definitions Definitions::Load(const std::string& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
+    try {
+        return Parse(ReadWholeFile(fileName));
+    } catch (const InOutError&) {  // missing, not a regular file, or unreadable
         return {};
-    std::string bytes;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, std::size_t(in.gcount()));
-        if (bytes.size() > kMaxBytes)
-            return {};
+    } catch (const std::bad_alloc&) {
+        return {};
     }
-    if (in.bad())
-        return {};
-    return Parse(bytes);
 }
 
 Definitions Definitions::Parse(const std::string& bytes)

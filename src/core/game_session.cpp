@@ -6,6 +6,7 @@
 
 #include "frequency_file.h"
 #include "hint.h"
+#include "record_lines.h"
 #include "spoken.h"
 #include "todays_square.h"
 
@@ -22,9 +23,7 @@ std::int64_t WallClockMs()
 
 std::optional<std::int64_t> ParseMs(const std::string& text)
 {
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    return std::stoll(text);
+    return text.size() > 18 ? std::nullopt : ParseCount<std::int64_t>(text);
 }
 
 // The lines, each with its line end.
@@ -86,14 +85,6 @@ void GameSession::LoadFile(const std::string& fileName, Platform& platform)
     state_.labelled = true;
 }
 
-void GameSession::LoadStream(int fd, const std::string& name, Platform& platform)
-{
-    state_.labelled = false;
-    dic_.LoadDicStream(fd, name, platform);
-    ListChanged();
-    state_.labelled = true;
-}
-
 void GameSession::LoadBytes(std::string bytes, const std::string& name, Platform& platform)
 {
     state_.labelled = false;
@@ -119,26 +110,19 @@ Outcome GameSession::NewPuzzle(int size)
 
 Outcome GameSession::Today(const CalendarDate& date)
 {
-    const GameState before = state_;
     Candidates(chosenSize_);
-    const SquareEnumeration& squares = draw_->Enumeration();
-    const Square square = TodaysSquare(date, squares);
-    if (square.empty()) return Start(before, std::nullopt, square, std::nullopt);
-    const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, squares.Count());
-    return Start(before, PuzzleId{chosenSize_, 0, fingerprint_, index}, square, date);
+    const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, draw_->Enumeration().Count());
+    return Build(PuzzleId{chosenSize_, 0, fingerprint_, index}, date);
 }
 
 Outcome GameSession::OpenId(std::string_view text)
 {
     Outcome refused;
     refused.possible = Allowed();
-    const auto id = ParseId(text);
+    std::string refusal;
+    const auto id = IdOfList(text, fingerprint_, refusal);
     if (!id) {
-        refused.messages.push_back(MalformedId(std::string(text)));
-        return refused;
-    }
-    if (id->list != fingerprint_) {
-        refused.messages.push_back(kOtherListId);
+        refused.messages.push_back(refusal);
         return refused;
     }
     chosenSize_ = id->size;
@@ -160,14 +144,8 @@ Outcome GameSession::Build(const PuzzleId& id, std::optional<CalendarDate> day)
     const GameState before = state_;
     Candidates(id.size);
     Square square(static_cast<std::size_t>(id.size));
-    bool found = false;
-    if (id.index) {
-        square = draw_->Enumeration().At(*id.index);
-        found = !square.empty();
-    } else {
-        found = SearchSeeded(candidates_, id.seed, square);
-    }
-    if (!found) return Start(before, std::nullopt, square, std::nullopt);
+    const auto squares = [this]() -> const SquareEnumeration& { return draw_->Enumeration(); };
+    if (!SquareOfId(id, candidates_, squares, square)) return Start(before, std::nullopt, square, std::nullopt);
     return Start(before, id, square, day);
 }
 
@@ -315,8 +293,11 @@ Outcome GameSession::Check()
         const GridCheck check = CheckGrid(Grid(), CountLetters(state_.solution), candidates_);
         outcome.spoken = CheckSaid(check);
         outcome.check = check;
-        outcome.kept = !puzzle_.helped;
-        puzzle_.helped = true;
+        // Help once the puzzle has ended changes nothing of its result.
+        if (puzzle_.end == End::None) {
+            outcome.kept = !puzzle_.helped;
+            puzzle_.helped = true;
+        }
     }
     return Finish(state_, std::move(outcome));
 }
@@ -332,7 +313,7 @@ Outcome GameSession::Hint(int col, int row)
     }
     // Help before the key, so that a hint that solves the square is a solve with help.
     const bool helped = puzzle_.helped;
-    puzzle_.helped = true;
+    if (puzzle_.end == End::None) puzzle_.helped = true;
     Outcome outcome = Record({Move::Kind::Key, hint->letter, hint->col, hint->row});
     if (!outcome.changed) {
         puzzle_.helped = helped;
@@ -506,13 +487,14 @@ bool GameSession::Restore(std::string_view text)
         }
         const auto date = after("day ");
         const auto clock = after("clock ");
+        const auto step = after("at ");
+        const auto stepCount = step && step->size() < 7 ? ParseCount(*step) : std::nullopt;
         if (line == "size 4" || line == "size 5")
             size = line[5] - '0';
         else if (line.rfind("game ", 0) == 0 && game.empty())
             game = line.substr(5);
-        else if (line.rfind("at ", 0) == 0 && at < 0 && line.size() > 3 && line.size() < 10 &&
-                 line.find_first_not_of("0123456789", 3) == std::string::npos)
-            at = std::stol(line.substr(3));
+        else if (stepCount && at < 0)
+            at = *stepCount;
         else if (date && !record.day && ParseDate(*date))
             record.day = ParseDate(*date);
         else if (line == "helped" && !record.helped)

@@ -75,7 +75,6 @@ public:
     // through `platform`; an input/output error is raised (InOutError) and
     // leaves the letters table unlabelled.
     void LoadFile(const std::string& fileName, Platform& platform);
-    void LoadStream(int fd, const std::string& name, Platform& platform);
     // The same from the list's bytes, as the page has them.
     void LoadBytes(std::string bytes, const std::string& name, Platform& platform);
     const TDic& Dic() const { return dic_; }

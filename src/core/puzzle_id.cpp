@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "game_texts.h"
 #include "udict.h"
 
 namespace lexigrid {
@@ -49,6 +50,18 @@ std::optional<PuzzleId> ParseId(std::string_view text)
     if ((id.size != 4 && id.size != 5) || !number || list.size() != 8 || !ParseNumber(list, id.list, 16))
         return std::nullopt;
     return id;
+}
+
+std::optional<PuzzleId> IdOfList(std::string_view text, std::uint32_t list, std::string& refusal)
+{
+    const auto id = ParseId(text);
+    if (!id)
+        refusal = MalformedId(std::string(text));
+    else if (id->list != list)
+        refusal = kOtherListId;
+    else
+        return id;
+    return std::nullopt;
 }
 
 std::uint32_t ListFingerprint(const TDic& dic)

@@ -27,6 +27,9 @@ struct PuzzleId {
 std::string IdText(const PuzzleId& id);
 // Empty for a text that is no ID; spaces around it are allowed.
 std::optional<PuzzleId> ParseId(std::string_view text);
+// The ID of `text` when it names a square of the list of fingerprint
+// `list`; else nothing, and `refusal` gets the message that says why.
+std::optional<PuzzleId> IdOfList(std::string_view text, std::uint32_t list, std::string& refusal);
 
 // FNV-1a over the list's words as the store holds them, so a plain-text
 // list and its compiled form have the same fingerprint.
@@ -49,6 +52,19 @@ inline bool SearchSeeded(const CandidateWords& words, std::uint32_t seed, Square
 {
     SeededRandom random(seed);
     return SearchSquare(words, random, square);
+}
+
+// The square an ID names: a numbered one from the enumeration that
+// `squares()` gives (made only then, as making it walks every square), else
+// the search of its seed. False when there is none.
+template <class Squares>
+bool SquareOfId(const PuzzleId& id, const CandidateWords& words, Squares&& squares, Square& square)
+{
+    if (id.index) {
+        square = squares().At(*id.index);
+        return !square.empty();
+    }
+    return SearchSeeded(words, id.seed, square);
 }
 
 }  // namespace lexigrid

@@ -1,7 +1,5 @@
 #include "record_lines.h"
 
-#include <charconv>
-
 namespace lexigrid {
 
 std::optional<std::vector<std::string_view>> RecordLines(std::string_view text)
@@ -14,15 +12,6 @@ std::optional<std::vector<std::string_view>> RecordLines(std::string_view text)
         text.remove_prefix(end + 1);
     }
     return lines;
-}
-
-std::optional<int> ParseCount(std::string_view text)
-{
-    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
-    int number = 0;
-    const auto [stop, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec != std::errc() || stop != text.data() + text.size()) return std::nullopt;
-    return number;
 }
 
 }  // namespace lexigrid

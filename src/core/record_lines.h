@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,15 @@ namespace lexigrid {
 std::optional<std::vector<std::string_view>> RecordLines(std::string_view text);
 
 // A count written in decimal digits alone (no sign, no space), up to the
-// largest int; nothing otherwise.
-std::optional<int> ParseCount(std::string_view text);
+// largest Number; nothing otherwise.
+template <class Number = int>
+std::optional<Number> ParseCount(std::string_view text)
+{
+    if (text.empty() || text[0] < '0' || text[0] > '9') return std::nullopt;
+    Number number = 0;
+    const auto [stop, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc() || stop != text.data() + text.size()) return std::nullopt;
+    return number;
+}
 
 }  // namespace lexigrid

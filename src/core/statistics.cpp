@@ -16,7 +16,7 @@ constexpr const char* kNoDay = "none";
 constexpr const char* kBandNames[kDifficulties] = {"easy", "medium", "hard"};
 
 // Every number field of a size, by the name its line carries.
-std::vector<std::pair<std::string, std::function<int&(SizeStatistics&)>>> NumberFields()
+std::vector<std::pair<std::string, std::function<int&(SizeStatistics&)>>> MakeNumberFields()
 {
     std::vector<std::pair<std::string, std::function<int&(SizeStatistics&)>>> fields = {
         {"played", [](SizeStatistics& s) -> int& { return s.played; }},
@@ -35,6 +35,14 @@ std::vector<std::pair<std::string, std::function<int&(SizeStatistics&)>>> Number
     }
     return fields;
 }
+
+// Made once, not on each save.
+const auto& NumberFields()
+{
+    static const auto fields = MakeNumberFields();
+    return fields;
+}
+
 constexpr const char* kLastDayField = "last-day-solved";
 
 void Raise(int& count)

@@ -1,6 +1,10 @@
 #include <string>
 #include <utility>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <gtest/gtest.h>
 
 #include "definitions.h"
@@ -64,6 +68,11 @@ TEST(Definitions, AMissingOrUnreadableFileGivesNone)
     test::TempDir dir;
     EXPECT_EQ(Definitions::Load(dir.Path("General.def")).Size(), 0u);
     EXPECT_EQ(Definitions::Load(dir.Root().string()).Size(), 0u);  // a folder
+#ifndef _WIN32
+    const std::string fifo = dir.Path("fifo.def");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer: opening it to read would block
+    EXPECT_EQ(Definitions::Load(fifo).Size(), 0u);
+#endif
     EXPECT_EQ(Definitions::Load(dir.Write("damaged.def", kGood.substr(0, 40))).Size(), 0u);
     EXPECT_EQ(Definitions::Load(dir.Write("General.def", kGood)).Text("rests"), "rests: rest, a pause for relaxation");
 }

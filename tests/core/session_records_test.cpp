@@ -41,6 +41,20 @@ protected:
     CalendarDate today = kChristmas;
 };
 
+// A check or a hint once the puzzle is solved is no help to its result:
+// the share text and the save say what the statistics counted.
+TEST_F(Records, HelpAfterTheEndLeavesTheResultAsCounted)
+{
+    session.Play(*ParseMove("today:2026-12-25"));
+    Solve(session);
+    EXPECT_FALSE(session.Check().kept);
+    Play(session, {"undo", "hint@3,3"});
+    EXPECT_EQ(test::Dump(session.State()), "CARD|AREA|REAR|DART");  // the hint was placed
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help");
+    EXPECT_EQ(session.SaveText().find("helped"), std::string::npos);
+    EXPECT_EQ(session.Stats().four.solvedWithoutHelp, 1);
+}
+
 std::string Table(const GameSession& game)
 {
     std::string out;
