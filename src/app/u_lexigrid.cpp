@@ -395,17 +395,13 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
     HintAction->setEnabled(outcome.possible.help);
     ShareAction->setEnabled(outcome.possible.share);
     if (outcome.hinted) Lettergrid->setCurrentIndex(Lettergrid->model()->index(outcome.hinted->row, outcome.hinted->col));
-    ShowStatus(outcome.check ? outcome.spoken : std::string());
+    ShowStatus(outcome);
     Lettergrid->MarkRows(outcome.check ? outcome.check->rowsNotWords : std::vector<int>{});
     MarkOverused(outcome.check ? outcome.check->overused : std::vector<LetterOverused>{});
     if (outcome.changed || outcome.kept) SaveSoon();
     if (Statistics) Statistics->Refresh();
-    // What changed is said before a message takes the screen reader's
-    // attention; at the end, with what the words mean.
-    std::string said = outcome.spoken;
-    if (outcome.ended && !Meanings->toPlainText().isEmpty())
-        said += (said.empty() ? "" : " ") + Meanings->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
-    if (!said.empty()) Announce(said);
+    // What changed is said before a message takes the screen reader's attention.
+    if (const std::string said = session_.Said(outcome); !said.empty()) Announce(said);
     for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();
     for (const std::string& message : outcome.messages) platform_.ShowMessage(message);
 }
@@ -426,14 +422,9 @@ bool TForm1::StatsGridMarked(int col) const
            overusedLetters_.find(static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])))) != std::string::npos;
 }
 
-void TForm1::ShowStatus(const std::string& said)
+void TForm1::ShowStatus(const Outcome& outcome)
 {
-    // Today's square and the difficulty, then what Check found.
-    std::string line = session_.TodaysSquareLabel();
-    const std::string difficulty = session_.DifficultyName();
-    if (!difficulty.empty()) line += (line.empty() ? "" : ", ") + difficulty;
-    if (!said.empty()) line += (line.empty() ? "" : ". ") + said;
-    StatusLine->setText(QString::fromStdString(line));
+    StatusLine->setText(QString::fromStdString(session_.StatusLine(outcome)));
     StatusLine->setAccessibleName(StatusLine->text());
 
     QStringList meanings;

@@ -124,7 +124,7 @@ private:
     // New Puzzle does. Then the game is saved.
     void Show(const Outcome& outcome, bool newPuzzle = false);
     void ShowTexts();
-    void ShowStatus(const std::string& said);
+    void ShowStatus(const Outcome& outcome);
     void MarkOverused(const std::vector<LetterOverused>& overused);
     // The game written to the state file as soon as the event loop is free,
     // and at the latest when the window goes.

@@ -114,6 +114,7 @@ val OutcomeOf(const GameSession& game, const Outcome& outcome, bool newPuzzle = 
         out.set("hinted", val::null());
     }
     out.set("check", outcome.check ? CheckOf(*outcome.check) : val::null());
+    out.set("status", game.StatusLine(outcome));
     if (newPuzzle) out.set("found", game.State().hasSquare && outcome.messages.empty());
     return out;
 }

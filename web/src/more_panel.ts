@@ -25,12 +25,10 @@ export class MorePanel {
     texts.statisticsSizes.forEach((size, i) => (sizes[i].textContent = size));
   }
 
-  // The day's square and the difficulty, then what Check found.
   show(game: Game, outcome: Outcome): void {
     this.check.disabled = this.hint.disabled = !outcome.possible.help;
     this.share.disabled = !outcome.possible.share;
-    const about = [game.todaysSquareLabel(), game.difficultyName()].filter((text) => text !== "").join(", ");
-    this.status.textContent = outcome.check ? [about, outcome.spoken].filter((text) => text !== "").join(". ") : about;
+    this.status.textContent = outcome.status;
     this.showMeanings(game);
     this.showStatistics(game);
   }
