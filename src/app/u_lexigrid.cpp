@@ -361,19 +361,17 @@ void TForm1::OpenPuzzleId(const QString& id) { Show(session_.OpenId(id.toStdStri
 void TForm1::ShowTexts()
 {
     const GameState& state = session_.State();
-    const auto text = [](char c) { return c == kNeverWritten ? std::string() : std::string(1, c); };
-    const auto count = [](int n) { return n == kNoCount ? std::string() : std::to_string(n); };
     lettergridTexts_.SetSize(state.wordSize, state.wordSize);
     for (int r = 0; r < state.wordSize; ++r)
-        for (int c = 0; c < state.wordSize; ++c) lettergridTexts_.SetCell(c, r, text(state.Cell(c, r)));
+        for (int c = 0; c < state.wordSize; ++c) lettergridTexts_.SetCell(c, r, CellText(state.Cell(c, r)));
     statsGridTexts_.SetSize(static_cast<int>(state.letters.size()) + 1, 3);
     for (int row = 0; row < 3; ++row) statsGridTexts_.SetCell(0, row, state.labelled ? kStatsLabels[row] : "");
     for (std::size_t i = 0; i < state.letters.size(); ++i) {
         const LetterColumn& column = state.letters[i];
         const int col = static_cast<int>(i) + 1;
-        statsGridTexts_.SetCell(col, 0, text(column.letter));
-        statsGridTexts_.SetCell(col, 1, count(column.needed));
-        statsGridTexts_.SetCell(col, 2, count(column.used));
+        statsGridTexts_.SetCell(col, 0, CellText(column.letter));
+        statsGridTexts_.SetCell(col, 1, CountText(column.needed));
+        statsGridTexts_.SetCell(col, 2, CountText(column.used));
     }
 }
 
