@@ -397,7 +397,6 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
     Lettergrid->MarkRows(outcome.check ? outcome.check->rowsNotWords : std::vector<int>{});
     MarkOverused(outcome.check ? outcome.check->overused : std::vector<LetterOverused>{});
     if (outcome.changed || outcome.kept) SaveSoon();
-    if (Statistics) Statistics->Refresh();
     // What changed is said before a message takes the screen reader's attention.
     if (const std::string said = session_.Said(outcome); !said.empty()) Announce(said);
     for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();
