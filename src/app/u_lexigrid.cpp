@@ -452,7 +452,7 @@ void TForm1::Save()
     // Written whole or not at all: QSaveFile writes a temporary file beside
     // it and renames it over the old one. A folder that cannot be written
     // keeps the game from being kept, and nothing else.
-    QDir().mkpath(QFileInfo(stateFile_).absolutePath());
+    if (!std::exchange(folderMade_, true)) QDir().mkpath(QFileInfo(stateFile_).absolutePath());
     QSaveFile file(stateFile_);
     if (!file.open(QIODevice::WriteOnly)) return;
     const std::string text = session_.SaveText();
@@ -470,6 +470,7 @@ void TForm1::Restore()
     // A damaged or foreign file gives the fresh game the window opens with.
     if (!session_.Restore(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) return;
     Show(session_.Everything(), true);
+    savePending_ = false;  // the file holds this game already
 }
 
 void TForm1::UndoClick() { Show(session_.Undo()); }

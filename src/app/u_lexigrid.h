@@ -146,6 +146,7 @@ private:
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
     bool savePending_ = false;
+    bool folderMade_ = false;  // the state file's folder, made before the first save
     bool applyingColours_ = false;
     bool centredOnce_ = false;  // centred at least once, for `centredFor_`
     bool centred_ = false;      // centred with the frame's real size
