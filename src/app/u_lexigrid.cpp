@@ -422,7 +422,6 @@ bool TForm1::StatsGridMarked(int col) const
 void TForm1::ShowStatus(const Outcome& outcome)
 {
     StatusLine->setText(QString::fromStdString(session_.StatusLine(outcome)));
-    StatusLine->setAccessibleName(StatusLine->text());
 
     QStringList meanings;
     for (const std::string& meaning : session_.Meanings()) meanings << QString::fromStdString(meaning);
