@@ -322,9 +322,6 @@ void TForm1::BuildMenus()
     RedoAction = add(edit, kRedoCaption, &TForm1::RedoClick, redoKeys);
     UndoAction->setEnabled(false);
     RedoAction->setEnabled(false);
-    // Shortcuts work while the window is active; the memo keeps its own
-    // undo of what the player types into it while it has the focus.
-    for (QAction* action : MenuBar->actions()) addActions(action->menu()->actions());
 
     QMenu* help = MenuBar->addMenu(QString::fromLatin1(kHelpMenu));
     help->addAction(QString::fromLatin1(kAboutCaption), this,
