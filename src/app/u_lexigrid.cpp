@@ -149,7 +149,6 @@ void TForm1::BuildControls()
     setWindowTitle(QString::fromLatin1(kTitle));
     MenuBar = new QMenuBar(this);
     Client = new QWidget(this);
-    resize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
     QFont formFont = SansSerif(16, true);
     formFont.setUnderline(true);
@@ -486,11 +485,7 @@ void TForm1::OpenIdClick()
     if (ok) OpenPuzzleId(id);
 }
 
-void TForm1::TodayClick()
-{
-    session_.ChooseSize(WordSize4->isChecked() ? 4 : 5);
-    Show(session_.Today(LocalDate()), true);
-}
+void TForm1::TodayClick() { Show(session_.Today(LocalDate()), true); }
 
 void TForm1::CheckClick() { Show(session_.Check()); }
 
