@@ -18,15 +18,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-signals:
-    // The rules ask for the grid to be sized to its cells.
-    void FitToCellsRequested();
-
 private:
     void CellChanged(int col, int row) override;
     void SizeChanging() override;
     void SizeChanged() override;
-    void FitRequested() override { emit FitToCellsRequested(); }
 
     CellGrid& grid_;
 };

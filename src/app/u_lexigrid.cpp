@@ -149,7 +149,6 @@ void TForm1::BuildControls()
     setWindowTitle(QString::fromLatin1(kTitle));
     MenuBar = new QMenuBar(this);
     Client = new QWidget(this);
-    resize(kClientWidth, kClientHeight);
     setAutoFillBackground(true);
     QFont formFont = SansSerif(16, true);
     formFont.setUnderline(true);
@@ -322,9 +321,6 @@ void TForm1::BuildMenus()
     RedoAction = add(edit, kRedoCaption, &TForm1::RedoClick, redoKeys);
     UndoAction->setEnabled(false);
     RedoAction->setEnabled(false);
-    // Shortcuts work while the window is active; the memo keeps its own
-    // undo of what the player types into it while it has the focus.
-    for (QAction* action : MenuBar->actions()) addActions(action->menu()->actions());
 
     QMenu* help = MenuBar->addMenu(QString::fromLatin1(kHelpMenu));
     help->addAction(QString::fromLatin1(kAboutCaption), this,
@@ -361,19 +357,17 @@ void TForm1::OpenPuzzleId(const QString& id) { Show(session_.OpenId(id.toStdStri
 void TForm1::ShowTexts()
 {
     const GameState& state = session_.State();
-    const auto text = [](char c) { return c == kNeverWritten ? std::string() : std::string(1, c); };
-    const auto count = [](int n) { return n == kNoCount ? std::string() : std::to_string(n); };
     lettergridTexts_.SetSize(state.wordSize, state.wordSize);
     for (int r = 0; r < state.wordSize; ++r)
-        for (int c = 0; c < state.wordSize; ++c) lettergridTexts_.SetCell(c, r, text(state.Cell(c, r)));
+        for (int c = 0; c < state.wordSize; ++c) lettergridTexts_.SetCell(c, r, CellText(state.Cell(c, r)));
     statsGridTexts_.SetSize(static_cast<int>(state.letters.size()) + 1, 3);
     for (int row = 0; row < 3; ++row) statsGridTexts_.SetCell(0, row, state.labelled ? kStatsLabels[row] : "");
     for (std::size_t i = 0; i < state.letters.size(); ++i) {
         const LetterColumn& column = state.letters[i];
         const int col = static_cast<int>(i) + 1;
-        statsGridTexts_.SetCell(col, 0, text(column.letter));
-        statsGridTexts_.SetCell(col, 1, count(column.needed));
-        statsGridTexts_.SetCell(col, 2, count(column.used));
+        statsGridTexts_.SetCell(col, 0, CellText(column.letter));
+        statsGridTexts_.SetCell(col, 1, CountText(column.needed));
+        statsGridTexts_.SetCell(col, 2, CountText(column.used));
     }
 }
 
@@ -395,17 +389,12 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
     HintAction->setEnabled(outcome.possible.help);
     ShareAction->setEnabled(outcome.possible.share);
     if (outcome.hinted) Lettergrid->setCurrentIndex(Lettergrid->model()->index(outcome.hinted->row, outcome.hinted->col));
-    ShowStatus(outcome.check ? outcome.spoken : std::string());
+    ShowStatus(outcome);
     Lettergrid->MarkRows(outcome.check ? outcome.check->rowsNotWords : std::vector<int>{});
     MarkOverused(outcome.check ? outcome.check->overused : std::vector<LetterOverused>{});
     if (outcome.changed || outcome.kept) SaveSoon();
-    if (Statistics) Statistics->Refresh();
-    // What changed is said before a message takes the screen reader's
-    // attention; at the end, with what the words mean.
-    std::string said = outcome.spoken;
-    if (outcome.ended && !Meanings->toPlainText().isEmpty())
-        said += (said.empty() ? "" : " ") + Meanings->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
-    if (!said.empty()) Announce(said);
+    // What changed is said before a message takes the screen reader's attention.
+    if (const std::string said = session_.Said(outcome); !said.empty()) Announce(said);
     for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();
     for (const std::string& message : outcome.messages) platform_.ShowMessage(message);
 }
@@ -426,15 +415,9 @@ bool TForm1::StatsGridMarked(int col) const
            overusedLetters_.find(static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])))) != std::string::npos;
 }
 
-void TForm1::ShowStatus(const std::string& said)
+void TForm1::ShowStatus(const Outcome& outcome)
 {
-    // Today's square and the difficulty, then what Check found.
-    std::string line = session_.TodaysSquareLabel();
-    const std::string difficulty = session_.DifficultyName();
-    if (!difficulty.empty()) line += (line.empty() ? "" : ", ") + difficulty;
-    if (!said.empty()) line += (line.empty() ? "" : ". ") + said;
-    StatusLine->setText(QString::fromStdString(line));
-    StatusLine->setAccessibleName(StatusLine->text());
+    StatusLine->setText(QString::fromStdString(session_.StatusLine(outcome)));
 
     QStringList meanings;
     for (const std::string& meaning : session_.Meanings()) meanings << QString::fromStdString(meaning);
@@ -464,7 +447,7 @@ void TForm1::Save()
     // Written whole or not at all: QSaveFile writes a temporary file beside
     // it and renames it over the old one. A folder that cannot be written
     // keeps the game from being kept, and nothing else.
-    QDir().mkpath(QFileInfo(stateFile_).absolutePath());
+    if (!std::exchange(folderMade_, true)) QDir().mkpath(QFileInfo(stateFile_).absolutePath());
     QSaveFile file(stateFile_);
     if (!file.open(QIODevice::WriteOnly)) return;
     const std::string text = session_.SaveText();
@@ -482,6 +465,7 @@ void TForm1::Restore()
     // A damaged or foreign file gives the fresh game the window opens with.
     if (!session_.Restore(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) return;
     Show(session_.Everything(), true);
+    savePending_ = false;  // the file holds this game already
 }
 
 void TForm1::UndoClick() { Show(session_.Undo()); }
@@ -501,11 +485,7 @@ void TForm1::OpenIdClick()
     if (ok) OpenPuzzleId(id);
 }
 
-void TForm1::TodayClick()
-{
-    session_.ChooseSize(WordSize4->isChecked() ? 4 : 5);
-    Show(session_.Today(LocalDate()), true);
-}
+void TForm1::TodayClick() { Show(session_.Today(LocalDate()), true); }
 
 void TForm1::CheckClick() { Show(session_.Check()); }
 

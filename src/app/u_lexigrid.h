@@ -124,7 +124,7 @@ private:
     // New Puzzle does. Then the game is saved.
     void Show(const Outcome& outcome, bool newPuzzle = false);
     void ShowTexts();
-    void ShowStatus(const std::string& said);
+    void ShowStatus(const Outcome& outcome);
     void MarkOverused(const std::vector<LetterOverused>& overused);
     // The game written to the state file as soon as the event loop is free,
     // and at the latest when the window goes.
@@ -146,6 +146,7 @@ private:
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
     bool savePending_ = false;
+    bool folderMade_ = false;  // the state file's folder, made before the first save
     bool applyingColours_ = false;
     bool centredOnce_ = false;  // centred at least once, for `centredFor_`
     bool centred_ = false;      // centred with the frame's real size

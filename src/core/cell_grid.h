@@ -12,8 +12,6 @@ public:
     virtual void CellChanged(int col, int row) = 0;
     virtual void SizeChanging() = 0;
     virtual void SizeChanged() = 0;
-    // The grid is to be sized to show all its cells (FitGridToCells).
-    virtual void FitRequested() {}
 };
 
 // The texts of a grid's cells, addressed (column, row) from (0, 0) at the
@@ -31,12 +29,6 @@ public:
     const std::string& Cell(int col, int row) const;
     // Ignored outside the grid. The listener hears only of a changed text.
     void SetCell(int col, int row, std::string text);
-
-    // Asks the view to size the grid to its cells, at this point of a rule.
-    void FitToCells() const
-    {
-        if (listener_) listener_->FitRequested();
-    }
 
     void SetListener(GridListener* listener) { listener_ = listener; }
 

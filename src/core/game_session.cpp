@@ -349,6 +349,23 @@ std::string GameSession::DifficultyName() const
     return difficulty ? kDifficultyNames[static_cast<int>(*difficulty)] : "";
 }
 
+std::string GameSession::StatusLine(const Outcome& outcome) const
+{
+    std::string line = TodaysSquareLabel();
+    const std::string difficulty = DifficultyName();
+    if (!difficulty.empty()) line += (line.empty() ? "" : ", ") + difficulty;
+    if (outcome.check && !outcome.spoken.empty()) line += (line.empty() ? "" : ". ") + outcome.spoken;
+    return line;
+}
+
+std::string GameSession::Said(const Outcome& outcome) const
+{
+    std::string said = outcome.spoken;
+    if (outcome.ended)
+        for (const std::string& meaning : Meanings()) said += (said.empty() ? "" : " ") + meaning;
+    return said;
+}
+
 std::string GameSession::ShareResult() const
 {
     if (puzzle_.end == End::None || !state_.hasSquare) return {};

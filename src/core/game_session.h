@@ -120,6 +120,12 @@ public:
     std::optional<Difficulty> PuzzleDifficulty() const { return state_.hasSquare ? difficulty_ : std::nullopt; }
     // "Easy", "Medium", "Hard", or "" without frequencies.
     std::string DifficultyName() const;
+    // The status line after `outcome`: today's square and the difficulty,
+    // then what Check found ("Today's square, 2026-12-25, Easy. ...").
+    std::string StatusLine(const Outcome& outcome) const;
+    // What a screen reader is told of `outcome`: what changed, and when the
+    // puzzle has just ended, what its words mean.
+    std::string Said(const Outcome& outcome) const;
     // Once the puzzle has ended: the text to share, without the answer; "" before.
     std::string ShareResult() const;
     // Once the puzzle has ended, each word of the square with its meaning

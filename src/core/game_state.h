@@ -15,6 +15,10 @@ inline constexpr char kNeverWritten = '\0';
 // A count of the letters table with no number shown.
 inline constexpr int kNoCount = -1;
 
+// A cell's or a count's text as shown: "" for one never written or missing.
+inline std::string CellText(char cell) { return cell == kNeverWritten ? std::string() : std::string(1, cell); }
+inline std::string CountText(int count) { return count == kNoCount ? std::string() : std::to_string(count); }
+
 // One column of the letters table after its labels: the letter ('\0' for
 // none), how many cells need it and how many held it when last counted.
 struct LetterColumn {

@@ -14,14 +14,12 @@ std::string Place(int col, int row)
     return "row " + std::to_string(row + 1) + " column " + std::to_string(col + 1);
 }
 
-std::string Number(int count) { return count == kNoCount ? std::string() : std::to_string(count); }
-
 // "R 2 of 3" from the letters table; empty for a letter it does not list.
 std::string Count(const GameState& state, char letter)
 {
     for (const LetterColumn& column : state.letters)
         if (column.letter == letter)
-            return std::string(1, letter) + " " + Number(column.used) + " of " + Number(column.needed);
+            return std::string(1, letter) + " " + CountText(column.used) + " of " + CountText(column.needed);
     return {};
 }
 
@@ -44,7 +42,7 @@ std::string LettersToPlace(const GameState& state)
     for (const LetterColumn& column : state.letters) {
         if (column.letter == kNeverWritten) continue;
         if (!out.empty()) out += ", ";
-        out += std::string(1, column.letter) + " " + Number(column.needed);
+        out += std::string(1, column.letter) + " " + CountText(column.needed);
     }
     return out;
 }

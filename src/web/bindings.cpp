@@ -34,9 +34,6 @@ val Array(const Strings& strings)
     return out;
 }
 
-std::string Text(char cell) { return cell == kNeverWritten ? std::string() : std::string(1, cell); }
-std::string Count(int count) { return count == kNoCount ? std::string() : std::to_string(count); }
-
 // Rows of cell texts: rows[r][c] is cell (c, r).
 val Lettergrid(const GameSession& game)
 {
@@ -44,7 +41,7 @@ val Lettergrid(const GameSession& game)
     val rows = val::array();
     for (int r = 0; r < state.wordSize; ++r) {
         val row = val::array();
-        for (int c = 0; c < state.wordSize; ++c) row.call<void>("push", Text(state.Cell(c, r)));
+        for (int c = 0; c < state.wordSize; ++c) row.call<void>("push", CellText(state.Cell(c, r)));
         rows.call<void>("push", row);
     }
     return rows;
@@ -58,7 +55,7 @@ val StatsGrid(const GameSession& game)
         val row = val::array();
         row.call<void>("push", std::string(state.labelled ? kStatsLabels[r] : ""));
         for (const LetterColumn& column : state.letters)
-            row.call<void>("push", r == 0 ? Text(column.letter) : Count(r == 1 ? column.needed : column.used));
+            row.call<void>("push", r == 0 ? CellText(column.letter) : CountText(r == 1 ? column.needed : column.used));
         rows.call<void>("push", row);
     }
     return rows;
@@ -113,6 +110,7 @@ val OutcomeOf(const GameSession& game, const Outcome& outcome, bool newPuzzle = 
         out.set("hinted", val::null());
     }
     out.set("check", outcome.check ? CheckOf(*outcome.check) : val::null());
+    out.set("status", game.StatusLine(outcome));
     if (newPuzzle) out.set("found", game.State().hasSquare && outcome.messages.empty());
     return out;
 }

@@ -108,7 +108,17 @@ private slots:
         }
         RecordingDesktop desktop;
         FixedSeedRandom random(2);
+#ifndef _WIN32
+        struct stat kept {};
+        ::stat(state.toLocal8Bit().constData(), &kept);
+#endif
         auto form = Open(program, desktop, random, state);
+#ifndef _WIN32
+        QCoreApplication::processEvents();
+        struct stat read {};
+        ::stat(state.toLocal8Bit().constData(), &read);
+        QCOMPARE(read.st_ino, kept.st_ino);  // read, not written again
+#endif
         QCOMPARE(Dump(form->LettergridTexts()), std::string("CARD|AR__|R___|D___"));
         QCOMPARE(DumpTable(form->StatsGridTexts()), std::string("A3/0 E2/0 R3/1 T1/0"));
         QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral("3 As, 2 Es, 3 Rs, 1 T,"));

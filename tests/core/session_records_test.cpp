@@ -199,9 +199,15 @@ TEST_F(Records, MeaningsAfterTheEndAndTheDifficulty)
                                                                                       "area 500\ncard 480\ndart 300\nrear 350\n")));
     EXPECT_NE(session.DifficultyName(), "");
     EXPECT_TRUE(session.Meanings().empty());  // not before the end
-    EXPECT_TRUE(session.GiveUp().ended);
+    const Outcome checked = session.Check();
+    EXPECT_EQ(session.StatusLine(checked), session.DifficultyName() + ". " + checked.spoken);
+    EXPECT_EQ(session.StatusLine(session.Everything()), session.DifficultyName());  // Check's finding goes
+    const Outcome given = session.GiveUp();
+    EXPECT_TRUE(given.ended);
     EXPECT_EQ(session.Meanings(), (std::vector<std::string>{"card: a piece of stiff paper", "area: a part of a surface",
                                                             "rear: the back", "dart"}));
+    EXPECT_EQ(session.Said(given), given.spoken + " card: a piece of stiff paper area: a part of a surface rear: the back dart");
+    EXPECT_EQ(session.Said(session.Everything()), "");  // the meanings are said when the puzzle ends only
     session.Undo();
     EXPECT_EQ(session.Meanings().size(), 4u);  // ended once, for good
 

@@ -21,16 +21,13 @@ inline std::string Dump(const GameState& state)
     return out;
 }
 
-inline std::string Count(int count) { return count == kNoCount ? std::string() : std::to_string(count); }
-
 // The letters table's columns after the labels: "A3/0 E2/0" (letter, to use, used).
 inline std::string DumpTable(const GameState& state)
 {
     std::string out;
     for (const LetterColumn& column : state.letters) {
         if (!out.empty()) out += ' ';
-        if (column.letter != kNeverWritten) out += column.letter;
-        out += Count(column.needed) + "/" + Count(column.used);
+        out += CellText(column.letter) + CountText(column.needed) + "/" + CountText(column.used);
     }
     return out;
 }

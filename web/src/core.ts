@@ -37,6 +37,8 @@ export interface Outcome {
   ended: boolean;
   hinted: { col: number; row: number } | null;
   check: GridCheck | null;
+  // The status line: today's square and the difficulty, then what Check found.
+  status: string;
 }
 
 export interface Texts {

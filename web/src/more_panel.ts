@@ -30,12 +30,10 @@ export class MorePanel {
     texts.statisticsSizes.forEach((size, i) => (sizes[i].textContent = size));
   }
 
-  // The day's square and the difficulty, then what Check found.
   show(game: Game, outcome: Outcome): void {
     this.check.disabled = this.hint.disabled = !outcome.possible.help;
     this.share.disabled = !outcome.possible.share;
-    const about = [game.todaysSquareLabel(), game.difficultyName()].filter((text) => text !== "").join(", ");
-    this.status.textContent = outcome.check ? [about, outcome.spoken].filter((text) => text !== "").join(". ") : about;
+    this.status.textContent = outcome.status;
     if (outcome.possible.share !== this.endedShown) this.showMeanings(game);
     this.endedShown = outcome.possible.share;
     if (outcome.kept || !this.statisticsShown) this.showStatistics(game);
