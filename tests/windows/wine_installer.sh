@@ -20,6 +20,20 @@ ours() {
     -o -iname '*lexigrid*' -print | sort
 }
 reg_value() { "$wine" reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+# wine may hand back before the installer's last writes show, and the
+# uninstaller runs on from a copy of itself in the temporary folder. Longer
+# than the session's within (20 s, for the installer's first pages in a new
+# prefix), and with a screenshot of what showed instead.
+wait_until() {  # $1: what it waits for; the rest, a command that succeeds once it is there
+  what=$1
+  shift
+  tries=0
+  until "$@"; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "timed out waiting for $what (the screen: timed-out.png)"; shot timed-out; exit 1; }
+    sleep 0.2
+  done
+}
 installed() { folder=$(reg_value InstallLocation) && [ -n "$folder" ]; }
 removed() { ! [ -e "$unix_folder" ] && ! [ -e "$link" ] && ! "$wine" reg query "$key" >/dev/null 2>&1; }
 # Every installed file's contents and the uninstall key.
@@ -37,9 +51,7 @@ press() {  # $1: Setup or Uninstall; $2: the key, to its window that came last
 
 [ -z "$(ours)" ] || { echo "the prefix holds files of ours before the install:"; ours; exit 1; }
 "$wine" "$setup" /S
-# wine may hand back before the installer's last writes show, and the
-# uninstaller runs on from a copy of itself in the temporary folder.
-within "the uninstall key after the install" installed
+wait_until "the uninstall key after the install" installed
 [ "$(reg_value DisplayName)" = Lexigrid ] || { echo "the key has no DisplayName Lexigrid"; exit 1; }
 link=$(find "$drive/users" -path '*Start Menu/Programs/Lexigrid.lnk')
 [ -n "$link" ] || { echo "no Start-menu entry"; exit 1; }
@@ -79,7 +91,7 @@ done
 # licence, the folder; Install asks for the game to be closed and waits.
 "$wine" "$setup" >/dev/null 2>&1 &
 setup_pid=$!
-within "the installer" has_setup_windows Setup 1
+wait_until "the installer" has_setup_windows Setup 1
 sleep 0.5                             # painted, for the screenshot; nothing waits on it
 shot installer-welcome
 press Setup Return                    # Next
@@ -87,14 +99,14 @@ shot installer-licence
 press Setup Return                    # I Agree
 shot installer-folder
 press Setup Return                    # Install
-within "the installer's question" has_setup_windows Setup 2
+wait_until "the installer's question" has_setup_windows Setup 2
 shot installer-game-running
 [ "$(state)" = "$before" ] || { echo "the installer changed files before the game was closed"; exit 1; }
 press Setup Return                    # Retry, the game still open: asked again
 has_setup_windows Setup 2 || { echo "the installer went on with the game running"; exit 1; }
 close_game
 press Setup Return                    # Retry
-within "the finish page" has_setup_windows Setup 1
+wait_until "the finish page" has_setup_windows Setup 1
 sleep 2
 shot installer-finish
 press Setup Return                    # Finish, with Run Lexigrid ticked
@@ -104,11 +116,11 @@ wait_painted                          # the game it started
 
 # The uninstaller likewise, with the game that the finish page started.
 "$wine" "$unix_folder/uninstall.exe" >/dev/null 2>&1 &
-within "the uninstaller" has_setup_windows Uninstall 1
+wait_until "the uninstaller" has_setup_windows Uninstall 1
 sleep 0.5                             # painted, for the screenshot; nothing waits on it
 shot uninstaller-confirm
 press Uninstall Return                # Uninstall
-within "the uninstaller's question" has_setup_windows Uninstall 2
+wait_until "the uninstaller's question" has_setup_windows Uninstall 2
 shot uninstaller-game-running
 if ! [ -f "$unix_folder/lexigrid.exe" ] || ! installed; then
   echo "the uninstaller removed files with the game running"
@@ -116,17 +128,17 @@ if ! [ -f "$unix_folder/lexigrid.exe" ] || ! installed; then
 fi
 close_game
 press Uninstall Return                # Retry
-within "the uninstaller's finish page" has_setup_windows Uninstall 1
+wait_until "the uninstaller's finish page" has_setup_windows Uninstall 1
 sleep 2
 shot uninstaller-finish
 press Uninstall Return                # Finish
-within "the uninstall" removed
+wait_until "the uninstall" removed
 [ -z "$(ours)" ] || { echo "the uninstall left files:"; ours; exit 1; }
 
 # And silently, with no game running: all of it goes.
 "$wine" "$setup" /S
-within "the uninstall key after the second install" installed
+wait_until "the uninstall key after the second install" installed
 "$wine" "$unix_folder/uninstall.exe" /S
-within "the silent uninstall" removed
+wait_until "the silent uninstall" removed
 [ -z "$(ours)" ] || { echo "the silent uninstall left files:"; ours; exit 1; }
 echo "installed, played and uninstalled under wine, and waited for the running game"
