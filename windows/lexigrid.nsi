@@ -84,13 +84,39 @@ VIAddVersionKey "LegalCopyright" "MIT licence"
 
 ; The same functions for the installer and, prefixed "un.", the uninstaller.
 !macro GameFunctions un
-; $0: 1 when one of the files to write is in use, else 0: a running
-; lexigrid.exe, among them, cannot be opened for writing.
+; $0: 1 when a Lexigrid runs from $INSTDIR (its mark, see
+; src/app/windows_instance.h) or one of the files to write is in use, else 0.
 Function ${un}GameInUse
+  Push $1
   Push $2
+  Push $3
   StrCpy $0 0
+  StrCpy $1 $INSTDIR
+  System::Call 'kernel32::GetLongPathNameW(w r1, w .r2, i ${NSIS_MAX_STRLEN}) i .r3'
+  ${If} $3 <> 0
+  ${AndIf} $3 < ${NSIS_MAX_STRLEN}
+    StrCpy $1 $2
+  ${EndIf}
+  System::Call 'user32::CharLowerW(w r1r1)'
+  StrCpy $2 "Local\${NAME} "
+  StrCpy $3 0
+  ${Do}
+    StrCpy $0 $1 1 $3
+    ${IfThen} $0 == "" ${|} ${ExitDo} ${|}
+    ${IfThen} $0 == "\" ${|} StrCpy $0 "/" ${|}
+    StrCpy $2 "$2$0"
+    IntOp $3 $3 + 1
+  ${Loop}
+  StrCpy $0 0
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w r2) p .r3'  ; SYNCHRONIZE
+  ${If} $3 P<> 0
+    System::Call 'kernel32::CloseHandle(p r3)'
+    StrCpy $0 1
+  ${EndIf}
   !include "${LISTS}\in_use.nsh"
+  Pop $3
   Pop $2
+  Pop $1
 FunctionEnd
 
 ; Asks the player to close the game until its files are free. $0: 1 when

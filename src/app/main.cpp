@@ -8,6 +8,9 @@
 #include "qt_platform.h"
 #include "random_source.h"
 #include "u_lexigrid.h"
+#ifdef _WIN32
+#include "windows_instance.h"
+#endif
 
 namespace {
 
@@ -46,6 +49,9 @@ public:
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    lexigrid::MarkProgramFolderInUse();
+#endif
     QApplication app(argc, argv);
     IconAfterFirstPaint iconAfterFirstPaint;
     app.installEventFilter(&iconAfterFirstPaint);
