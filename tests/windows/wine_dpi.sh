@@ -15,7 +15,10 @@ game=$(ls -d "$scratch"/lexigrid-*)
 for setting in 96:1 144:1.5 192:2; do
   dpi=${setting%%:*} scale=${setting#*:}
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-  /usr/lib/wine/wineserver -k 2>/dev/null || true  # each program then starts at the new DPI
+  # Each program then starts at the new DPI, with a new server: the old one
+  # has ended first, so that no program meets it on its way out.
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  /usr/lib/wine/wineserver -w
   if ! QT_FORCE_STDERR_LOGGING=1 "$wine" "$looks" buttonCaptionsShowWholeAtThisScale > "$scratch/looks.txt" 2>&1; then
     tr -d '\r' < "$scratch/looks.txt"
     echo "the buttons' captions at $dpi DPI"
