@@ -81,6 +81,68 @@ TEST(WordNet, LookupGivesTheFirstCommonSense)
     }
 }
 
+// The analyses keep the bases that give the word by the rules of spelling
+// or by an exception list; morphy's detachments alone give more.
+TEST(WordNet, AnalysesAreTrueFormsOnly)
+{
+    struct Case {
+        const char* word;
+        Strings bases;  // in the order of noun, verb, adjective, adverb
+    };
+    const Case cases[] = {
+        {"robes", {"robe", "robe"}},        // not rob + es
+        {"sites", {"site", "site"}},        // not sit + es
+        {"taped", {"tape", "taped"}},       // the verb tape and an adjective; not tap, which doubles
+        {"wines", {"wine", "wine"}},        // not win + es
+        {"bees", {"bee"}},                  // not be + es
+        {"lest", {}},                       // not the letter l + est
+        {"hoped", {"hope"}},                // not hop
+        {"tapped", {"tap", "tapped"}},
+        {"goes", {"go", "go"}},             // -es after o
+        {"boxes", {"box", "box"}},
+        {"tried", {"try", "tried"}},  // the verb, and an adjective of its own
+        {"tying", {"tying", "tie"}},
+        {"aging", {"aging", "age", "aging"}},  // a noun, the verb age, an adjective
+        {"bigger", {"bigger", "big"}},  // a lemma, and big + g + er
+        {"bore", {"bore", "bore", "bear"}},  // a lemma, and the exception list's past of bear
+        {"mice", {"mouse"}},
+    };
+    for (const auto& c : cases) {
+        Strings bases;
+        for (const auto& analysis : Database().Analyses(c.word)) bases.push_back(analysis.base);
+        EXPECT_EQ(bases, c.bases) << c.word;
+    }
+}
+
+// The faults a reader found in the meanings of inflections: the wrong base,
+// or a sense of one word that says nothing.
+TEST(WordNet, TheBaseFormIsTheOneTheWordIsAFormOf)
+{
+    struct Case {
+        const char* word;
+        const char* base;     // nullptr: no entry
+        const char* carries;  // a word the gloss holds
+    };
+    const Case cases[] = {
+        {"robes", "robe", "garment"},  {"sites", "site", "land"},   {"taped", "taped", "tape"},
+        {"wines", "wine", "grapes"},   {"bees", "bee", "insects"},  {"lest", nullptr, nullptr},
+        {"bore", "bear", "born"},      {"born", "bear", "born"},    {"borne", "bear", "born"},
+        {"rests", "rest", nullptr},    {"does", "do", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto meaning = Database().Lookup(c.word);
+        if (!c.base) {
+            EXPECT_FALSE(meaning) << c.word << ": " << (meaning ? meaning->base + " " + meaning->gloss : "");
+            continue;
+        }
+        ASSERT_TRUE(meaning) << c.word;
+        EXPECT_EQ(meaning->base, c.base) << c.word << ": " << meaning->gloss;
+        if (c.carries) {
+            EXPECT_NE(meaning->gloss.find(c.carries), std::string::npos) << c.word << ": " << meaning->gloss;
+        }
+    }
+}
+
 TEST(WordNet, ShortGlossLeavesOutExamplesAndFurtherDefinitions)
 {
     const std::pair<const char*, const char*> cases[] = {
