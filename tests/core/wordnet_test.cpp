@@ -164,15 +164,18 @@ TEST(WordNet, AListHoldsWhenEachWordHasAnEntryOrIsKept)
     EXPECT_EQ(result.keptNeedlessly, Strings{"rest"});
     EXPECT_EQ(result.keptUnlisted, Strings{"thee"});
 
-    const auto holds = DefineList(Database(), {"rests", "whom", "mice"}, {"whom"});
+    const auto holds = DefineList(Database(), {"rests", "whom", "mice"}, {"whom"},
+                                  ReadMeaningOverrides("mice\tmouse\tSmall animals with long tails.\tlong\n"
+                                                       "whom\twhom\tThe form of who after a verb.\tkept\n",
+                                                       "meanings.txt"));
     EXPECT_TRUE(holds.Holds());
-    EXPECT_EQ(holds.defined, 2u);
+    EXPECT_EQ(holds.defined, 3u);
     // The file it writes is one the game reads.
     const Definitions definitions = Definitions::Parse(holds.file);
-    EXPECT_EQ(definitions.Size(), 2u);
+    EXPECT_EQ(definitions.Size(), 3u);
     EXPECT_EQ(definitions.Find("rests")->base, "rest");
     EXPECT_EQ(definitions.Find("mice")->base, "mouse");
-    EXPECT_FALSE(definitions.Find("whom"));
+    EXPECT_EQ(definitions.Find("whom")->text, "The form of who after a verb.");
 }
 
 }  // namespace
