@@ -1,5 +1,6 @@
 #include "game_session.h"
 
+#include <cctype>
 #include <chrono>
 #include <set>
 #include <sstream>
@@ -378,11 +379,15 @@ std::vector<std::string> GameSession::Meanings() const
     if (puzzle_.end == End::None || !state_.hasSquare) return lines;
     const Definitions& definitions = KnownDefinitions();
     if (definitions.Size() == 0) return lines;
+    // The words the player's grid holds, which may be another valid square
+    // than the one built; none while a cell is empty (after Restart, say).
     std::set<std::string> seen;
-    for (const std::string& word : state_.solution) {
-        if (!seen.insert(word).second) continue;
-        const std::string text = definitions.Text(word);
-        lines.push_back(text.empty() ? word : text);
+    for (std::string row : Grid()) {
+        if (row.find(' ') != std::string::npos) return {};
+        for (char& c : row) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!candidates_.Contains(row) || !seen.insert(row).second) continue;
+        const std::string text = definitions.Text(row);
+        lines.push_back(text.empty() ? row : text);
     }
     return lines;
 }

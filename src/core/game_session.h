@@ -128,9 +128,10 @@ public:
     std::string Said(const Outcome& outcome) const;
     // Once the puzzle has ended: the text to share, without the answer; "" before.
     std::string ShareResult() const;
-    // Once the puzzle has ended, each word of the square with its meaning
-    // ("rests: rest, ..."), or alone when it has none; nothing without
-    // definitions.
+    // Once the puzzle has ended, each word of the player's grid with its
+    // meaning ("rests (rest): ..."), or alone when it has none, in row order,
+    // once each: the words of another valid square when the player filled
+    // one; nothing while a cell is empty, nor without definitions.
     std::vector<std::string> Meanings() const;
     const Statistics& Stats() const { return stats_; }
     std::vector<StatisticsRow> StatisticsRows() const;

@@ -39,6 +39,8 @@ test("the shared table of plays", async (t) => {
       const one = (key, otherwise) => fields.get(key)?.[0] ?? otherwise;
       const game = new core.Game();
       if (fields.has("words")) assert.equal(game.loadList(new TextEncoder().encode(one("words")), "General.dic"), "");
+      const defined = (fields.get("define") ?? []).map((line) => line.split(/ (.*)/)).sort(([a], [b]) => (a < b ? -1 : 1));
+      if (defined.length) game.setDefinitions(["Lexigrid definitions 1", ...defined.map(([w, t]) => `${w}\t${w}\t${t}`), ""].join("\n"));
       game.seed(Number(one("seed", "1")));
       const messages = [];
       const said = [];
@@ -60,6 +62,7 @@ test("the shared table of plays", async (t) => {
       assert.equal(beeps, Number(one("beeps", "0")));
       assert.deepEqual(messages, fields.get("message") ?? []);
       if (fields.has("said")) assert.deepEqual(said, fields.get("said"));
+      if (defined.length) assert.deepEqual(game.meanings(), fields.get("meanings") ?? []);
     });
   }
 });
