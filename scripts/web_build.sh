@@ -14,7 +14,7 @@ cmake --build build-web-wasm
 # The word list tool, natively, for the shipped list in its front-coded form.
 cmake -S . -B build-web-tool -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIGRID_BUILD_APP=OFF \
   -DLEXIGRID_BUILD_TESTS=OFF -DLEXIGRID_BUILD_BENCH=OFF >/dev/null
-cmake --build build-web-tool --target general_dic general_def
+cmake --build build-web-tool --target general_dic general_def frequencies_txt
 
 # npm ci again when the lock changed or another Node.js or npm is on PATH
 # (the test command's 18.20.4 and 9.2.0, or the machine's own).

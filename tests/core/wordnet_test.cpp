@@ -5,6 +5,7 @@
 
 #include "definitions.h"
 #include "list_definitions.h"
+#include "word_familiarity.h"
 #include "wordnet.h"
 
 namespace lexigrid {
@@ -176,6 +177,28 @@ TEST(WordNet, AListHoldsWhenEachWordHasAnEntryOrIsKept)
     EXPECT_EQ(definitions.Find("rests")->base, "rest");
     EXPECT_EQ(definitions.Find("mice")->base, "mouse");
     EXPECT_EQ(definitions.Find("whom")->text, "The form of who after a verb.");
+}
+
+// A word is as familiar as the more familiar of itself and its base's
+// family: "elect" as "elected", "robes" as "robe".
+TEST(WordFamiliarity, TheFamilyOfABase)
+{
+    EXPECT_EQ(ZipfOfCount(0), 0);
+    EXPECT_EQ(ZipfOfCount(51), 300);  // once in a million words
+    EXPECT_EQ(ZipfOfCount(72), 315);
+    const std::map<std::string, std::uint64_t> counts = {
+        {"elect", 72}, {"elected", 370}, {"elects", 10}, {"electing", 9}, {"kaput", 51},
+        {"robe", 433}, {"robes", 117}, {"rob", 1188},  // "robes" is no form of "rob"
+    };
+    const std::string lines = FrequencyLines(Database(), counts, {"elect", "kaput", "robe", "robes", "upon"});
+    EXPECT_EQ(lines, "elect 315 396\nkaput 300 300\nrobe 393 403\nrobes 336 336\nupon 0 0\n");
+
+    const Definitions definitions = Definitions::Parse(std::string(kDefinitionsHeader) +
+                                                       "\nelect\telect\tTo vote.\nrobes\trobe\tLong gowns.\n");
+    Strings unknown;
+    EXPECT_EQ(FamiliarityLines(lines, definitions, {"robes", "elect", "kaput", "gosh"}, unknown),
+              "elect 396\ngosh 0\nkaput 300\nrobes 403\n");
+    EXPECT_EQ(unknown, Strings{"gosh"});
 }
 
 }  // namespace

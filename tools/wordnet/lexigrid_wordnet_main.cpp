@@ -3,9 +3,17 @@
 // editorial policy, and that every meaning shown is sound, WordNet's or the
 // editors' (MEANINGS, which it merges over WordNet's); writes the
 // definitions file shipped beside the list.
+// With the frequency counts of SUBTLEX-US, makes data/frequencies.txt (the
+// words' and their families' Zipf values); at build time, the shipped
+// Frequencies.txt from it and the definitions file's bases.
 //   lexigrid-wordnet definitions WORDNET-DIR KEPT MEANINGS WORDS OUT
+//   lexigrid-wordnet frequencies WORDNET-DIR COUNTS MEANINGS WORDS OUT
+//   lexigrid-wordnet familiarity FREQUENCIES DEFINITIONS WORDS OUT
 //   lexigrid-wordnet lookup WORDNET-DIR WORD...
+#include <cstdint>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +21,7 @@
 #include "in_out_error.h"
 #include "list_definitions.h"
 #include "meaning_overrides.h"
+#include "word_familiarity.h"
 #include "replace_file.h"
 #include "text_input.h"
 #include "wordnet.h"
@@ -69,6 +78,50 @@ int Definitions(const std::string& folder, const std::string& keptFile, const st
     return 0;
 }
 
+// COUNTS: "word count ..." lines, as data/subtlex/counts.sh prints them.
+int Frequencies(const std::string& folder, const std::string& countsFile, const std::string& meaningsFile,
+                const std::string& wordsFile, const std::string& out)
+{
+    const WordNet wordnet(folder);
+    std::map<std::string, std::uint64_t> counts;
+    std::istringstream in(lexigrid::ReadWholeFile(countsFile));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string word;
+        std::uint64_t count = 0;
+        if (fields >> word >> count) counts[word] += count;
+    }
+    // The list's words, the bases WordNet gives them and those the editors do.
+    std::set<std::string> wanted;
+    for (const auto& word : FirstFields(wordsFile)) {
+        wanted.insert(word);
+        for (const auto& analysis : wordnet.Analyses(word)) wanted.insert(analysis.base);
+    }
+    for (const auto& [word, edited] :
+         lexigrid::ReadMeaningOverrides(lexigrid::ReadWholeFile(meaningsFile), meaningsFile).byWord)
+        wanted.insert(edited.base);
+    const std::string lines = lexigrid::FrequencyLines(wordnet, counts, wanted);
+    lexigrid::ReplaceFile(out, [&](int fd) { lexigrid::WriteAll(fd, lines, out); });
+    std::cout << wanted.size() << " words and bases, from " << counts.size() << " counted words\n";
+    return 0;
+}
+
+int Familiarity(const std::string& frequenciesFile, const std::string& definitionsFile, const std::string& wordsFile,
+                const std::string& out)
+{
+    std::vector<std::string> unknown;
+    const std::string lines =
+        lexigrid::FamiliarityLines(lexigrid::ReadWholeFile(frequenciesFile), lexigrid::Definitions::Load(definitionsFile),
+                                   FirstFields(wordsFile), unknown);
+    if (!unknown.empty()) {
+        std::cerr << "lexigrid-wordnet: " << frequenciesFile << " lacks the base of";
+        for (const auto& word : unknown) std::cerr << ' ' << word;
+        std::cerr << " (they rate by their own frequency; run data/make_frequencies.sh)\n";
+    }
+    lexigrid::ReplaceFile(out, [&](int fd) { lexigrid::WriteAll(fd, lines, out); });
+    return 0;
+}
+
 int Lookup(const std::string& folder, const std::vector<std::string>& words)
 {
     const WordNet wordnet(folder);
@@ -93,6 +146,10 @@ int main(int argc, char** argv)
     try {
         if (args.size() == 6 && args[0] == "definitions")
             return Definitions(args[1], args[2], args[3], args[4], args[5]);
+        if (args.size() == 6 && args[0] == "frequencies")
+            return Frequencies(args[1], args[2], args[3], args[4], args[5]);
+        if (args.size() == 5 && args[0] == "familiarity")
+            return Familiarity(args[1], args[2], args[3], args[4]);
         if (args.size() >= 3 && args[0] == "lookup")
             return Lookup(args[1], {args.begin() + 2, args.end()});
     } catch (const std::exception& error) {
@@ -100,6 +157,8 @@ int main(int argc, char** argv)
         return 2;
     }
     std::cerr << "usage: lexigrid-wordnet definitions WORDNET-DIR KEPT MEANINGS WORDS OUT\n"
+                 "       lexigrid-wordnet frequencies WORDNET-DIR COUNTS MEANINGS WORDS OUT\n"
+                 "       lexigrid-wordnet familiarity FREQUENCIES DEFINITIONS WORDS OUT\n"
                  "       lexigrid-wordnet lookup WORDNET-DIR WORD...\n";
     return 64;
 }
