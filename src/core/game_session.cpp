@@ -69,6 +69,15 @@ void GameSession::LoadBeside(const std::string& fileName)
     frequencies_ = LoadWordFrequencies(folder + "Frequencies.txt");
     definitionsFile_ = folder + "General.def";
     definitions_.reset();
+    scheduleFile_ = folder + "Schedule.txt";
+    schedule_.reset();
+    scheduleUnreachable_ = false;
+}
+
+const DailySchedule* GameSession::KnownSchedule() const
+{
+    if (!schedule_) schedule_ = scheduleFile_.empty() ? std::nullopt : LoadSchedule(scheduleFile_);
+    return *schedule_ ? &**schedule_ : nullptr;
 }
 
 const Definitions& GameSession::KnownDefinitions() const
@@ -111,8 +120,15 @@ Outcome GameSession::NewPuzzle(int size)
 
 Outcome GameSession::Today(const CalendarDate& date)
 {
+    if (scheduleUnreachable_) {
+        Outcome refused;
+        refused.possible = Allowed();
+        refused.messages.push_back(kScheduleUnreachable);
+        return refused;
+    }
     Candidates(chosenSize_);
-    const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, draw_->Enumeration().Count());
+    const std::uint64_t index =
+        TodaysSquareIndex(date, chosenSize_, draw_->Enumeration().Count(), KnownSchedule(), fingerprint_);
     return Build(PuzzleId{chosenSize_, 0, fingerprint_, index}, date);
 }
 
