@@ -70,7 +70,7 @@ public:
     bool Taken(const Square& square) const { return taken_.count(square) != 0; }
 
     // Would `square` on `day` share kNearWords words with a filled day
-    // within kNearDays? Only days for which `counts` says so are looked at.
+    // within kNearDays (of those before it only, with `earlierOnly`)?
     bool Near(const Square& square, std::size_t day, bool earlierOnly = false) const
     {
         std::map<std::size_t, int> shared;
@@ -321,10 +321,12 @@ std::optional<SchedulePlan> UpdatePlan(const std::optional<SchedulePlan>& plan, 
             }
         }
         // The list's squares in their fixed order; the first that fits each empty day.
+        // (A tie of two hashes, never seen, goes by the squares' rows.)
         std::vector<std::pair<std::uint64_t, const Square*>> order;
         for (const Square& square : list.squares)
             if (!RepeatsAWord(square)) order.emplace_back(OrderKey(square, side), &square);
-        std::sort(order.begin(), order.end());
+        std::sort(order.begin(), order.end(),
+                  [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : *a.second < *b.second; });
         std::size_t firstFree = 0;
         for (const std::size_t at : empty) {
             while (firstFree < order.size() && filled.Taken(*order[firstFree].second)) ++firstFree;

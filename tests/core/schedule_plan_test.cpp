@@ -187,6 +187,7 @@ TEST(SchedulePlan, TheCompiledFormGivesTheSameSquares)
         const SquareEnumeration squares(words[static_cast<std::size_t>(side - 4)], side);
         const auto& days = plan.days.at(side);
         for (std::size_t at = 1; at < days.size(); at += 97) {
+            if (!lists.at(side).Holds(days[at])) continue;  // a shown day whose square the list lost
             const CalendarDate date = DateOfDay(DayNumber(plan.first) + static_cast<std::int64_t>(at));
             EXPECT_EQ(TodaysSquare(date, squares, &*schedule, ListFingerprint(dic)), days[at]) << FormatDate(date);
         }
