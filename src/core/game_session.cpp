@@ -1,6 +1,7 @@
 #include "game_session.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <set>
 
@@ -44,6 +45,15 @@ void GameSession::LoadBeside(const std::string& fileName)
     frequencies_ = LoadWordFrequencies(folder + "Frequencies.txt");
     definitionsFile_ = folder + "General.def";
     definitions_.reset();
+    scheduleFile_ = folder + "Schedule.txt";
+    schedule_.reset();
+    scheduleUnreachable_ = false;
+}
+
+const DailySchedule* GameSession::KnownSchedule() const
+{
+    if (!schedule_) schedule_ = scheduleFile_.empty() ? std::nullopt : LoadSchedule(scheduleFile_);
+    return *schedule_ ? &**schedule_ : nullptr;
 }
 
 const Definitions& GameSession::KnownDefinitions() const
@@ -89,13 +99,20 @@ Outcome GameSession::NewPuzzle(int size)
 
 Outcome GameSession::Today(const CalendarDate& date)
 {
+    if (scheduleUnreachable_) {
+        Outcome refused;
+        refused.possible = Allowed();
+        refused.messages.push_back(kScheduleUnreachable);
+        return refused;
+    }
     Candidates(chosenSize_);
     const std::uint64_t squares = draw_->Enumeration().Count();
     if (squares == 0) {
         const GameState before = state_;
         return Start(before, std::nullopt, {}, std::nullopt);
     }
-    return Open(PuzzleId{chosenSize_, 0, fingerprint_, TodaysSquareIndex(date, chosenSize_, squares)}, date);
+    const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, squares, KnownSchedule(), fingerprint_);
+    return Open(PuzzleId{chosenSize_, 0, fingerprint_, index}, date);
 }
 
 Outcome GameSession::OpenId(std::string_view text)
@@ -408,11 +425,15 @@ std::vector<std::string> GameSession::Meanings() const
     if (!entry || entry->end == PuzzleEnd::None || !state_.hasSquare) return lines;
     const Definitions& definitions = KnownDefinitions();
     if (definitions.Size() == 0) return lines;
+    // The words the player's grid holds, which may be another valid square
+    // than the one built; none while a cell is empty (after Restart, say).
     std::set<std::string> seen;
-    for (const std::string& word : state_.solution) {
-        if (!seen.insert(word).second) continue;
-        const std::string text = definitions.Text(word);
-        lines.push_back(text.empty() ? word : text);
+    for (std::string row : Grid()) {
+        if (row.find(' ') != std::string::npos) return {};
+        for (char& c : row) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!candidates_.Contains(row) || !seen.insert(row).second) continue;
+        const std::string text = definitions.Text(row);
+        lines.push_back(text.empty() ? row : text);
     }
     return lines;
 }

@@ -11,6 +11,7 @@
 
 #include "calendar_date.h"
 #include "candidate_words.h"
+#include "daily_schedule.h"
 #include "definitions.h"
 #include "difficulty.h"
 #include "game_state.h"
@@ -111,8 +112,9 @@ public:
     Outcome GiveUp();
     Outcome Undo();
     Outcome Redo();
-    // The square of `date` (the player's local date) for the chosen size;
-    // back to it as it was left when it was played before.
+    // The square of `date` (the player's local date) for the chosen size:
+    // the schedule's (TodaysSquareIndex), named by its number; back to it
+    // as it was left when it was played before.
     Outcome Today(const CalendarDate& date);
     // Marks the complete rows that are no words and the letters placed too
     // often; counts as help.
@@ -132,6 +134,18 @@ public:
     void SetDefinitions(Definitions definitions) { definitions_ = std::move(definitions); }
     // The definitions, read from the file beside the list when first asked for.
     const Definitions& KnownDefinitions() const;
+    // The days' schedule (LoadFile reads Schedule.txt beside the list at the
+    // first Today's square); none, or one of another list, gives the
+    // shuffle's squares. Unreachable: the page could not fetch it, and
+    // Today's square says so rather than give another square than the
+    // window's.
+    void SetSchedule(std::optional<DailySchedule> schedule)
+    {
+        schedule_ = std::move(schedule);
+        scheduleUnreachable_ = false;
+    }
+    void ScheduleUnreachable() { scheduleUnreachable_ = true; }
+    const DailySchedule* KnownSchedule() const;
 
     // "Today's square, 2026-12-25" while that day's square is played, else "".
     std::string TodaysSquareLabel() const;
@@ -146,9 +160,10 @@ public:
     std::string Said(const Outcome& outcome) const;
     // Once the puzzle has ended: the text to share, without the answer; "" before.
     std::string ShareResult() const;
-    // Once the puzzle has ended, each word of the square with its meaning
-    // ("rests: rest, ..."), or alone when it has none; nothing without
-    // definitions.
+    // Once the puzzle has ended, each word of the player's grid with its
+    // meaning ("rests (rest): ..."), or alone when it has none, in row order,
+    // once each: the words of another valid square when the player filled
+    // one; nothing while a cell is empty, nor without definitions.
     std::vector<std::string> Meanings() const;
     Statistics Stats() const { return record_.Stats(); }
     std::vector<StatisticsRow> StatisticsRows() const;
@@ -255,6 +270,9 @@ private:
     // Read when a puzzle first ends, not at start-up: most of a session never needs them.
     mutable std::optional<Definitions> definitions_;
     std::string definitionsFile_;
+    mutable std::optional<std::optional<DailySchedule>> schedule_;  // read once: a schedule, or none
+    bool scheduleUnreachable_ = false;
+    std::string scheduleFile_;
     std::function<std::int64_t()> nowMs_;
     std::function<CalendarDate()> today_;
 };

@@ -149,6 +149,9 @@ inline constexpr const char* kSaveUnreadable =
 inline constexpr const char* kTodaysSquareCaption = "Today's square";
 // Where the window's title or the page's status line says which day it is.
 inline std::string TodaysSquareLabel(const std::string& date) { return std::string(kTodaysSquareCaption) + ", " + date; }
+// The page without the days' schedule, never fetched, and no network.
+inline constexpr const char* kScheduleUnreachable =
+    "Today's square needs a connection the first time: try again when you are online.";
 
 inline constexpr const char* kCheckCaption = "Check";
 inline constexpr const char* kHintCaption = "Hint";

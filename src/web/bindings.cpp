@@ -258,6 +258,15 @@ EMSCRIPTEN_BINDINGS(lexigrid)
             game.SetDefinitions(std::move(definitions));
             return count;
         })
+        // Schedule.txt as the page fetched it (false when damaged: the shuffle's
+        // squares then), or could not for want of a network.
+        .function("setSchedule", +[](GameSession& game, const std::string& text) {
+            auto schedule = DailySchedule::Parse(text);
+            const bool read = schedule.has_value();
+            game.SetSchedule(std::move(schedule));
+            return read;
+        })
+        .function("scheduleUnreachable", +[](GameSession& game) { game.ScheduleUnreachable(); })
         .function("everything", +[](const GameSession& game) { return OutcomeOf(game, game.Everything()); })
         .function("possible", +[](const GameSession& game) { return Possibles(game.Allowed()); })
         .function("id", +[](const GameSession& game) { return game.IdText(); })

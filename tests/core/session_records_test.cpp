@@ -187,7 +187,9 @@ TEST_F(Records, MeaningsAfterTheEndAndTheDifficulty)
     EXPECT_EQ(session.Said(given), given.spoken + " card: a piece of stiff paper area: a part of a surface rear: the back dart");
     EXPECT_EQ(session.Said(session.Everything()), "");  // the meanings are said when the puzzle ends only
     session.Undo();
-    EXPECT_EQ(session.Meanings().size(), 4u);  // ended once, for good
+    EXPECT_TRUE(session.Meanings().empty());  // the grid's words: none while a cell is empty
+    session.Redo();
+    EXPECT_EQ(session.Meanings().size(), 4u);
 
     GameSession none;  // no definitions file: no meanings
     Start(none);

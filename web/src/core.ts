@@ -129,6 +129,8 @@ export interface Game {
   resetStatistics(): Outcome;
   setFrequencies(text: string): boolean;
   setDefinitions(text: string): number;
+  setSchedule(text: string): boolean;
+  scheduleUnreachable(): void;
 }
 
 export interface Core {
