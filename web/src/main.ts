@@ -25,16 +25,18 @@ const fetchText = (name: string) =>
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
-// The page's start: the core and the word list are fetched together; the
+// The page's start: the core and the word list are fetched together, from
+// the first script on (early_fetch.js; again here where it did not run); the
 // service worker keeps both, and the page, for the next visit offline.
 async function start(): Promise<void> {
   keepOfflineAndWatchForUpdates(byId("update"));
-  const list = fetch(kListName).then(
+  const early = globalThis.lexigridFetches ?? { list: fetch(kListName), wasm: fetch("lexigrid-core.wasm") };
+  const list = early.list.then(
     (response) => (response.ok ? response.arrayBuffer() : undefined),
     () => undefined,
   );
   const frequencies = fetchText(kFrequenciesName);
-  const core = await loadCore();
+  const core = await loadCore(early.wasm);
   const texts = core.texts();
   const game = new core.Game();
 
