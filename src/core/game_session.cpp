@@ -366,10 +366,27 @@ std::string GameSession::Said(const Outcome& outcome) const
     return said;
 }
 
-std::string GameSession::ShareResult() const
+std::string GameSession::ShareResult(std::string_view address) const
 {
     if (puzzle_.end == End::None || !state_.hasSquare) return {};
-    return ShareText({state_.wordSize, puzzle_.day, puzzle_.end == End::Solved, puzzle_.helped, puzzle_.clock.Seconds()});
+    PlayResult result;
+    result.side = state_.wordSize;
+    result.day = puzzle_.day;
+    result.solved = puzzle_.end == End::Solved;
+    result.helped = puzzle_.helped;
+    result.seconds = puzzle_.clock.Seconds();
+    result.id = IdText();
+    if (!address.empty() && !result.id.empty()) result.link = std::string(address) + "#" + result.id;
+    return ShareText(result);
+}
+
+bool GameSession::SetHidden(bool hidden)
+{
+    if (hidden) {
+        puzzle_.clock.Hidden(nowMs_());
+        return false;
+    }
+    return puzzle_.clock.Shown(nowMs_());
 }
 
 std::vector<std::string> GameSession::Meanings() const

@@ -11,6 +11,15 @@ std::optional<std::int64_t> PlayClock::Seconds() const
     return ms > 0 ? ms / 1000 : 0;  // a clock set back counts as no time
 }
 
+bool PlayClock::Shown(std::int64_t nowMs)
+{
+    const auto since = hiddenMs;
+    hiddenMs.reset();
+    if (!since || !firstLetterMs || endMs || nowMs <= *since) return false;
+    *firstLetterMs += nowMs - *since;
+    return true;
+}
+
 std::string FormatDuration(std::int64_t seconds)
 {
     if (seconds < 0) seconds = 0;
@@ -33,6 +42,8 @@ std::string ShareText(const PlayResult& result)
         text += kShareGivenUp;
         if (result.seconds) text += std::string(" ") + kShareGivenUpAfter + " " + FormatDuration(*result.seconds);
     }
+    if (!result.link.empty()) text += "\n" + result.link;
+    else if (!result.id.empty()) text += "\n" + SharePuzzleId(result.id);
     return text;
 }
 

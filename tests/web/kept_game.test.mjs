@@ -40,10 +40,17 @@ inEngines("the kept game", (browser) => {
       assert.equal(await hash(tab), id);
       await tab.click("#redo-btn");
       assert.equal(await gridDump(tab), "CARD|ARE_|RE__|D___");
-      await tab.press("Control+z");
-      await tab.press("Control+z");
+      // Undo pressed by its key until it turns disabled: the focus goes to
+      // the puzzle, not to the page's body.
+      await tab.evaluate(() => document.querySelector("#undo-btn").focus());
+      await tab.press("Enter");
+      await tab.press("Enter");
       assert.equal(await gridDump(tab), "CARD|A___|R___|D___");
       assert.equal(await isDisabled(tab, "#undo-btn"), true);
+      assert.equal(await tab.evaluate(() => document.activeElement.getAttribute("role")), "gridcell");
+      await tab.press("Control+y");
+      assert.equal(await gridDump(tab), "CARD|AR__|R___|D___");
+      await tab.press("Control+z");
 
       // Damaged storage gives a fresh game, no error.
       await tab.evaluate(() => localStorage.setItem("lexigrid-game", "lexigrid-game 1\ngarbage"));

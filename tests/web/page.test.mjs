@@ -19,6 +19,14 @@ const kCardSquare = "area card dart rear";
 
 const memo = (tab) => text(tab, "#memo");
 
+// I give up, and its question answered: "confirm" or "cancel".
+async function giveUp(tab, press, answer = "confirm") {
+  await press(tab, "#show-btn");
+  await until(tab, "#give-up[open]");
+  await press(tab, `#give-up-${answer}`);
+  await waitInPage(tab, () => document.querySelector("#give-up[open]") === null);
+}
+
 inEngines("the page", (browser) => {
   // Opens the page on `list` for one test and closes it after.
   async function withPage(device, list, play, options) {
@@ -91,7 +99,7 @@ inEngines("the page", (browser) => {
           await place(tab, 3, 3, "t");
           assert.equal(await count(tab, "#lettergrid .not-word"), 0);
 
-          await press(tab, "#show-btn");
+          await giveUp(tab, press);
           // General.def comes when a puzzle first ends.
           await until(tab, "#meanings li");
           const meanings = await texts(tab, "#meanings li");
@@ -102,8 +110,27 @@ inEngines("the page", (browser) => {
           assert.deepEqual(await row(1), ["Played", "1", "0"]);
           assert.deepEqual(await row(4), ["Given up", "1", "0"]);
           await noViolations(tab, "with the meanings and the statistics");
+          // The result copied, and said so; where the browser refuses, shown
+          // to copy by hand. It ends with the link to the same puzzle.
+          const result = new RegExp(`^Lexigrid ${today} 4x4 given up after \\d+:\\d\\d\nhttp://127\\.0\\.0\\.1:\\d+/#4-\\S+$`);
+          const clipboard = (works) =>
+            tab.evaluate((works) => {
+              const writeText = (copied) => (works ? ((window.__copied = copied), Promise.resolve()) : Promise.reject(new Error("refused")));
+              Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
+            }, works);
+          await clipboard(true);
           await press(tab, "#share-btn");
-          assert.match(await announced(tab), new RegExp(`^Lexigrid ${today} 4x4 given up after \\d+:\\d\\d$`));
+          await waitInPage(tab, () => !document.querySelector("#share-note").hidden);
+          assert.equal(await text(tab, "#share-note"), "The result is copied: paste it where you like.");
+          assert.match(await tab.evaluate(() => window.__copied), result);
+          assert.equal(await tab.evaluate((id) => window.__copied.endsWith(`#${id}`), await tab.evaluate(() => location.hash.slice(1))), true);
+          await clipboard(false);
+          await press(tab, "#share-btn");
+          await waitInPage(tab, () => document.querySelector("#share-note").textContent.startsWith("The result could not"));
+          const [first, ...rest] = (await text(tab, "#share-note")).split("\n");
+          assert.equal(first, "The result could not be copied; here it is to copy by hand:");
+          assert.match(rest.join("\n"), result);
+          assert.equal(await isVisible(tab, "#share-note"), true);
           await press(tab, "#reset-stats-btn");
           assert.deepEqual(await row(1), ["Played", "0", "0"]);
         }));
@@ -167,7 +194,10 @@ inEngines("the page", (browser) => {
           assert.equal(await tableDump(tab), "A3/0 E2/0 R3/0 T1/0");
           assert.equal(await announced(tab), "Restarted, given word C A R D, 9 cells empty.");
 
-          await press(tab, "#show-btn");
+          // I give up asks first; Keep playing changes nothing.
+          await giveUp(tab, press, "cancel");
+          assert.equal(await gridDump(tab), "CARD|A___|R___|D___");
+          await giveUp(tab, press);
           assert.equal(await gridDump(tab), "CARD|AREA|REAR|DART");
           assert.equal(await tableDump(tab), "A3/0 E2/0 R3/0 T1/0");
           assert.equal(await announced(tab), "The square: card, area, rear, dart.");
@@ -277,7 +307,7 @@ inEngines("the page", (browser) => {
         assert.match(await text(tab, "#status"), new RegExp(`^Today's square, ${date}, (Easy|Medium|Hard)$`));
         const given = words.map((word, r) => (r === 0 ? word : word[0] + "_".repeat(size - 1)));
         assert.equal(await gridDump(tab), given.join("|"), `${date}, size ${size}`);
-        await tab.click("#show-btn");
+        await giveUp(tab, (t, s) => t.click(s));
         assert.equal(await gridDump(tab), words.join("|"), `${date}, size ${size}`);
       }
     }));
@@ -338,6 +368,21 @@ inEngines("the page", (browser) => {
         await noViolations(tab, "dark");
       }, { colorScheme: "dark" }));
 
+    test("after New Puzzle and Today's square, letters typed in a row fill the puzzle's empty cells in a row", () =>
+      withPage("desktop", kCardSquare, async (tab) => {
+        for (const button of ["#make-btn", "#today-btn"]) {
+          await tab.click(button);
+          assert.equal(await focused(tab), "row 2, column 2, empty", button);
+          for (const letter of "reaa") await tab.press(letter);
+          // r and e at (1,1) and (2,1); a at (3,1); a at (2,2), the next empty cell.
+          assert.equal(await gridDump(tab), "CARD|AREA|REA_|DA__", button);
+          // Backspace right after takes the last letter back.
+          await tab.press("Backspace");
+          assert.equal(await gridDump(tab), "CARD|AREA|RE__|DA__", button);
+          assert.equal(await focused(tab), "row 3, column 3, empty", button);
+        }
+      }));
+
     test("the keyboard on a computer: arrows in the grid, Tab through the controls, Enter and Space press", () =>
       withPage("desktop", kCardSquare, async (tab) => {
         // The first cell a letter can go into.
@@ -357,9 +402,7 @@ inEngines("the page", (browser) => {
         for (let i = 0; i < 4; ++i) await tab.press("Shift+Tab");
         await tab.press("Enter");
         assert.equal(await gridDump(tab), "CARD|A___|R___|D___");
-        await tab.press("Shift+Tab");
-        await tab.press("Shift+Tab");
-        assert.equal(await focused(tab), "row 2, column 2, empty");
+        assert.equal(await focused(tab), "row 2, column 2, empty"); // New Puzzle gives the puzzle the focus
         await tab.press("r");
         assert.equal(await gridDump(tab), "CARD|AR__|R___|D___");
         for (let i = 0; i < 3; ++i) await tab.press("Tab");

@@ -110,7 +110,7 @@ inEngines("the page's screens", (browser, engine) => {
         await tab.press("Tab");
         assert.equal(await focusedKey(), "T");
         await tab.press(" ");
-        assert.equal(await gridDump(tab), "CARD|AT__|R___|D___");
+        assert.equal(await gridDump(tab), "CARD|ART_|RT__|D___"); // in the next empty cell
         assert.equal(await focusedKey(), "T");
       }));
 
@@ -122,6 +122,9 @@ inEngines("the page's screens", (browser, engine) => {
           await tab.click(cell);
           await tab.press("e");
           assert.equal(await gridDump(tab), "CARD|A_E_|RE__|D___", erase);
+          // The letter moved the current cell on; Delete empties the cell it
+          // is pressed in, Backspace and the erase key take that letter back.
+          if (erase === "Delete") await tab.click(cell);
           if (erase === "the erase key") await tab.click("#stats-grid button.erase");
           else await tab.press(erase);
           assert.equal(await gridDump(tab), "CARD|A___|R___|D___", erase);
@@ -130,14 +133,19 @@ inEngines("the page's screens", (browser, engine) => {
         assert.equal(await tab.evaluate(() => document.querySelector("#stats-grid button.erase").getAttribute("aria-label")), "Erase");
       }));
 
-    test("by touch: a new puzzle starts at its first empty cell, each letter moves on to the next, erase empties", () =>
+    test("by touch: a new puzzle starts at its first empty cell, each letter moves on to the next, erase takes it back", () =>
       withPage("phone", kCardSquare, async (tab) => {
         await tab.tap("#make-btn");
         const current = () => tab.evaluate(() => document.querySelector("#lettergrid .current").getAttribute("aria-label"));
         assert.equal(await current(), "row 2, column 2, empty");
         await tab.tap(letterKey("R"));
+        await tab.tap(letterKey("T"));
+        assert.equal(await gridDump(tab), "CARD|ART_|RT__|D___");
+        // A wrong letter: erase takes it back, not the empty cell moved on to.
+        await tab.tap(letterKey("erase"));
+        assert.equal(await gridDump(tab), "CARD|AR__|R___|D___");
+        assert.equal(await current(), "row 2, column 3, empty");
         await tab.tap(letterKey("E"));
-        if (!tab.touch) return; // by the mouse, each letter stays where it is put
         assert.equal(await gridDump(tab), "CARD|ARE_|RE__|D___");
         assert.equal(await current(), "row 2, column 4, empty");
         await tab.tap("#lettergrid [role=row]:nth-child(2) > :nth-child(3)");

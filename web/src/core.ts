@@ -58,6 +58,11 @@ export interface Texts {
   check: string;
   hint: string;
   share: string;
+  shareCopied: string;
+  shareNotCopied: string;
+  giveUpQuestion: string;
+  giveUpConfirm: string;
+  giveUpCancel: string;
   statistics: string;
   statisticsSizes: string[];
   statisticsReset: string;
@@ -112,7 +117,10 @@ export interface Game {
   hint(col: number, row: number): Outcome;
   todaysSquareLabel(): string;
   difficultyName(): string;
-  shareResult(): string;
+  // What opens the same puzzle goes last: `address` + "#" + its ID.
+  shareResult(address: string): string;
+  // The page out of sight or back; true when the game is to be saved again.
+  setHidden(hidden: boolean): boolean;
   meanings(): string[];
   statisticsRows(): StatisticsRow[];
   resetStatistics(): Outcome;
