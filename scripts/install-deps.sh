@@ -81,12 +81,19 @@ nsis
 "
 # The page: Debian's emscripten and binaryen build the core as WebAssembly,
 # Node.js (with npm, below) runs TypeScript, the server and the tests, and
-# the tests drive Debian's Chromium.
+# the tests drive Debian's Chromium, Firefox ESR and WebKitGTK (through its
+# WebDriver, in a small GTK window of the tests' own, under Xvfb).
 web="
 emscripten
 binaryen
 nodejs
 chromium
+firefox-esr
+webkit2gtk-driver
+gir1.2-webkit2-4.1
+python3-gi
+xvfb
+xauth
 "
 case "${1:-test}" in
   play) packages=$play ;;

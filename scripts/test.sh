@@ -2,8 +2,9 @@
 # Installs what is missing, builds, and runs every test: the whole suite,
 # the core's tests again under AddressSanitizer and UBSan, the fuzz corpora
 # as regression tests where clang is there, the Windows build under wine,
-# and the page in Chromium. Every suite runs even when one before it fails;
-# the end names each one that failed, with the end of its output.
+# and the page in Chromium, Firefox and WebKit. Every suite runs even when
+# one before it fails; the end names each one that failed, with the end of
+# its output.
 set -eu
 cd "$(dirname "$0")/.."
 tmp=${TMPDIR:-/tmp}
@@ -61,8 +62,9 @@ windows() {
 }
 
 # The page: the core as WebAssembly and its binding under Node.js, then the
-# page itself in Debian's Chromium, served on a free port of 127.0.0.1. With
-# Debian 12's Node.js and npm, whatever this machine has.
+# page itself in Debian's Chromium, Firefox ESR and WebKitGTK, served on a
+# free port of 127.0.0.1. With Debian 12's Node.js and npm, whatever this
+# machine has.
 web() {
   node18=$(sh scripts/node18.sh)
   PATH=$node18:$PATH

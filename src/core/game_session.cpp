@@ -157,6 +157,7 @@ Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
         games_.erase(kept);
         if (Replay(game)) {
             lastChangeMs_ = nowMs_();  // the game played last is the one to come back next time
+            if (PuzzleEntry* entry = Entry()) entry->clock.Shown(nowMs_());
             Outcome back = Everything();
             back.spoken = SpokenResumed(state_);
             MarkDay(day, back);
@@ -411,11 +412,26 @@ std::string GameSession::Said(const Outcome& outcome) const
     return said;
 }
 
-std::string GameSession::ShareResult() const
+std::string GameSession::ShareResult(std::string_view address) const
 {
     const PuzzleEntry* entry = Entry();
     if (!entry || entry->end == PuzzleEnd::None || !state_.hasSquare) return {};
-    return ShareText({state_.wordSize, entry->day, entry->end == PuzzleEnd::Solved, entry->helped, entry->clock.Seconds()});
+    PlayResult result;
+    result.side = state_.wordSize;
+    result.day = entry->day;
+    result.solved = entry->end == PuzzleEnd::Solved;
+    result.helped = entry->helped;
+    result.seconds = entry->clock.Seconds();
+    result.id = IdText();
+    if (!address.empty() && !result.id.empty()) result.link = std::string(address) + "#" + result.id;
+    return ShareText(result);
+}
+
+bool GameSession::SetHidden(bool hidden)
+{
+    PuzzleEntry* entry = Entry();
+    if (!entry) return false;
+    return hidden ? entry->clock.Hidden(nowMs_()) : entry->clock.Shown(nowMs_());
 }
 
 std::vector<std::string> GameSession::Meanings() const
@@ -516,6 +532,8 @@ KeptGame GameSession::CurrentGame() const
 void GameSession::Keep()
 {
     if (!id_) return;
+    // Its time stops while another puzzle is played.
+    if (PuzzleEntry* entry = Entry()) entry->clock.Hidden(nowMs_());
     // A puzzle left untouched needs nothing kept: its ID makes it again.
     if (steps_.empty()) {
         games_.erase(IdText());
@@ -637,6 +655,8 @@ Outcome GameSession::Resume(const KeptText& kept)
         for (const KeptGame* game : latest)
             if (Replay(*game)) {
                 games_.erase(game->id);
+                // Closed out of sight: the time until now was away too.
+                if (PuzzleEntry* entry = Entry()) entry->clock.Shown(nowMs_());
                 break;
             }
         if (saved.size != 0) chosenSize_ = saved.size;

@@ -158,8 +158,15 @@ public:
     // What a screen reader is told of `outcome`: what changed, and when the
     // puzzle has just ended, what its words mean.
     std::string Said(const Outcome& outcome) const;
-    // Once the puzzle has ended: the text to share, without the answer; "" before.
-    std::string ShareResult() const;
+    // Once the puzzle has ended: the text to share, without the answer,
+    // ending with what opens the same puzzle: `address` (the page's, without
+    // a fragment) + "#" + its ID, or its ID without one; "" before.
+    std::string ShareResult(std::string_view address = {}) const;
+    // The game out of sight or back (another tab, the window minimized or
+    // closed): the puzzle's time stops meanwhile, and a game kept while out
+    // of sight counts none of the time until it is seen again. True when
+    // what is kept changed.
+    bool SetHidden(bool hidden);
     // Once the puzzle has ended, each word of the player's grid with its
     // meaning ("rests (rest): ..."), or alone when it has none, in row order,
     // once each: the words of another valid square when the player filled

@@ -104,6 +104,17 @@ inline constexpr const char* kShareNoHelp = "no help";
 inline constexpr const char* kShareWithHelp = "with help";
 inline constexpr const char* kShareGivenUp = "given up";
 inline constexpr const char* kShareGivenUpAfter = "after";
+// The line under it, where no link is given: "Puzzle 4-123-0a1b2c3d".
+inline std::string SharePuzzleId(const std::string& id) { return "Puzzle " + id; }
+// What Share result says it did.
+inline constexpr const char* kShareCopied = "The result is copied: paste it where you like.";
+inline constexpr const char* kShareNotCopied = "The result could not be copied; here it is to copy by hand:";
+
+// I give up asks first: it shows the answer and ends the puzzle (and a run
+// of days' squares).
+inline constexpr const char* kGiveUpQuestion = "Give up this puzzle? The answer will be shown, and the puzzle counts as given up.";
+inline constexpr const char* kGiveUpConfirm = "Give up";
+inline constexpr const char* kGiveUpCancel = "Keep playing";
 
 // The difficulty of a puzzle, in the order of Difficulty.
 inline constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard"};

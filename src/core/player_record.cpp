@@ -4,16 +4,6 @@
 #include <limits>
 
 namespace lexigrid {
-namespace {
-
-std::optional<std::int64_t> Earliest(std::optional<std::int64_t> a, std::optional<std::int64_t> b)
-{
-    if (!a) return b;
-    if (!b) return a;
-    return std::min(*a, *b);
-}
-
-}  // namespace
 
 PuzzleEntry MergedEntry(const PuzzleEntry& stored, const PuzzleEntry& mine)
 {
@@ -24,7 +14,15 @@ PuzzleEntry MergedEntry(const PuzzleEntry& stored, const PuzzleEntry& mine)
     if (!merged.day) merged.day = mine.day;
     merged.onItsDay = stored.onItsDay || mine.onItsDay;
     merged.counted = std::max(stored.counted, mine.counted);
-    merged.clock.firstLetterMs = Earliest(stored.clock.firstLetterMs, mine.clock.firstLetterMs);
+    // The clock that started first, with the time it spent out of sight;
+    // of one start, what this session knows.
+    if (mine.clock.firstLetterMs &&
+        (!stored.clock.firstLetterMs || *mine.clock.firstLetterMs <= *stored.clock.firstLetterMs)) {
+        const bool same = stored.clock.firstLetterMs == mine.clock.firstLetterMs;
+        merged.clock.firstLetterMs = mine.clock.firstLetterMs;
+        merged.clock.awayMs = same ? std::max(stored.clock.awayMs, mine.clock.awayMs) : mine.clock.awayMs;
+        merged.clock.hiddenMs = mine.clock.hiddenMs;
+    }
     // The first end counts, with the help given before it.
     const bool storedEnded = stored.end != PuzzleEnd::None, mineEnded = mine.end != PuzzleEnd::None;
     const PuzzleEntry* first = nullptr;

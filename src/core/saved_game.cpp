@@ -98,10 +98,14 @@ std::optional<PuzzleEntry> ReadEntry(const PuzzleId& id, const std::vector<std::
         } else if (key == "end") {
             whole = value == "solved" || value == "givenup";
             entry.end = value == "solved" ? PuzzleEnd::Solved : PuzzleEnd::GivenUp;
-        } else if (key == "first" || key == "ended") {
+        } else if (key == "first" || key == "ended" || key == "hidden") {
             const auto ms = ParseMs(value);
             whole = ms.has_value();
-            (key == "first" ? entry.clock.firstLetterMs : entry.clock.endMs) = ms;
+            (key == "first" ? entry.clock.firstLetterMs : key == "ended" ? entry.clock.endMs : entry.clock.hiddenMs) = ms;
+        } else if (key == "away") {
+            const auto ms = ParseMs(value);
+            whole = ms.has_value();
+            entry.clock.awayMs = ms.value_or(0);
         } else if (key == "counted") {
             whole = value == "played" || value == "ended";
             entry.counted = value == "played" ? PuzzleEntry::Counted::Played : PuzzleEntry::Counted::Ended;
@@ -214,6 +218,8 @@ std::string EntryText(const std::string& id, const PuzzleEntry& entry)
     if (entry.end != PuzzleEnd::None) out += entry.end == PuzzleEnd::Solved ? " end=solved" : " end=givenup";
     if (entry.clock.firstLetterMs) out += " first=" + std::to_string(*entry.clock.firstLetterMs);
     if (entry.clock.endMs) out += " ended=" + std::to_string(*entry.clock.endMs);
+    if (entry.clock.awayMs != 0) out += " away=" + std::to_string(entry.clock.awayMs);
+    if (entry.clock.hiddenMs) out += " hidden=" + std::to_string(*entry.clock.hiddenMs);
     if (entry.counted != PuzzleEntry::Counted::No)
         out += entry.counted == PuzzleEntry::Counted::Played ? " counted=played" : " counted=ended";
     for (const std::string& field : entry.unknown) out += " " + field;

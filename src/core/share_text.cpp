@@ -7,8 +7,17 @@ namespace lexigrid {
 std::optional<std::int64_t> PlayClock::Seconds() const
 {
     if (!firstLetterMs || !endMs) return std::nullopt;
-    const std::int64_t ms = *endMs - *firstLetterMs;
+    const std::int64_t ms = *endMs - *firstLetterMs - awayMs;
     return ms > 0 ? ms / 1000 : 0;  // a clock set back counts as no time
+}
+
+bool PlayClock::Shown(std::int64_t nowMs)
+{
+    const auto since = hiddenMs;
+    if (!since) return false;
+    hiddenMs.reset();
+    if (nowMs > *since) awayMs += nowMs - *since;
+    return true;
 }
 
 std::string FormatDuration(std::int64_t seconds)
@@ -33,6 +42,8 @@ std::string ShareText(const PlayResult& result)
         text += kShareGivenUp;
         if (result.seconds) text += std::string(" ") + kShareGivenUpAfter + " " + FormatDuration(*result.seconds);
     }
+    if (!result.link.empty()) text += "\n" + result.link;
+    else if (!result.id.empty()) text += "\n" + SharePuzzleId(result.id);
     return text;
 }
 

@@ -189,6 +189,11 @@ val Texts()
     texts.set("check", std::string(kCheckCaption));
     texts.set("hint", std::string(kHintCaption));
     texts.set("share", std::string(kShareCaption));
+    texts.set("shareCopied", std::string(kShareCopied));
+    texts.set("shareNotCopied", std::string(kShareNotCopied));
+    texts.set("giveUpQuestion", std::string(kGiveUpQuestion));
+    texts.set("giveUpConfirm", std::string(kGiveUpConfirm));
+    texts.set("giveUpCancel", std::string(kGiveUpCancel));
     texts.set("statistics", std::string(kStatisticsCaption));
     texts.set("statisticsSizes", Array(kStatisticsSizes));
     texts.set("statisticsReset", std::string(kStatisticsReset));
@@ -241,7 +246,8 @@ EMSCRIPTEN_BINDINGS(lexigrid)
         .function("hint", +[](GameSession& game, int col, int row) { return OutcomeOf(game, game.Hint(col, row)); })
         .function("todaysSquareLabel", +[](const GameSession& game) { return game.TodaysSquareLabel(); })
         .function("difficultyName", +[](const GameSession& game) { return game.DifficultyName(); })
-        .function("shareResult", +[](const GameSession& game) { return game.ShareResult(); })
+        .function("shareResult", +[](const GameSession& game, const std::string& address) { return game.ShareResult(address); })
+        .function("setHidden", +[](GameSession& game, bool hidden) { return game.SetHidden(hidden); })
         .function("meanings", +[](const GameSession& game) { return Array(game.Meanings()); })
         .function("statisticsRows", &StatisticsRowsOf)
         .function("resetStatistics", +[](GameSession& game) { return OutcomeOf(game, game.ResetStatistics()); })

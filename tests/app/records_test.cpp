@@ -160,7 +160,11 @@ private slots:
         Action(form, kShareCaption)->trigger();
         const QString shared = QGuiApplication::clipboard()->text();
         QVERIFY2(shared.startsWith(QStringLiteral("Lexigrid 4x4 solved in 0:")), qPrintable(shared));
-        QVERIFY(shared.endsWith(QStringLiteral(", no help")));
+        // Then, on a line of its own, what opens the same puzzle: its ID.
+        const QStringList lines = shared.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].endsWith(QStringLiteral(", no help")));
+        QCOMPARE(lines[1], QStringLiteral("Puzzle ") + QString::fromStdString(form.Session().IdText()));
         QVERIFY(!shared.contains(QStringLiteral("area")));
     }
 

@@ -353,6 +353,31 @@ TEST_F(KeptGameTest, AnIdThatCannotBeOpenedChangesNothing)
     EXPECT_EQ(game.IdText(), id);
 }
 
+// The time a game spends closed out of sight, or left for another puzzle,
+// is none of its time.
+TEST_F(KeptGameTest, TimeAwayFromAGameIsNoneOfItsTime)
+{
+    GameSession game;
+    Start(game);
+    Play(game, {"new4", "r@1,1"});
+    game.SetHidden(true);
+    const std::string closed = game.SaveText();
+    nowMs += 3'600'000;
+    GameSession later;
+    Start(later);
+    later.Restore(closed);
+    Play(later, std::vector<std::string>(kSolve.begin() + 1, kSolve.end()));
+    EXPECT_EQ(later.ShareResult(), "Lexigrid 4x4 solved in 0:05, no help\nPuzzle " + later.IdText());
+
+    Play(later, {"today:2026-12-25", "r@1,1"});
+    const std::string today = later.IdText();
+    Play(later, {"new4"});
+    nowMs += 86'400'000;
+    later.OpenId(today);
+    Play(later, std::vector<std::string>(kSolve.begin() + 1, kSolve.end()));
+    EXPECT_EQ(later.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + today);
+}
+
 // Today's square counts for its day when it was opened on that day,
 // whenever it is solved.
 TEST_F(KeptGameTest, TodaysSquareOpenedOnItsDayCountsForIt)

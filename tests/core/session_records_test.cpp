@@ -41,6 +41,34 @@ protected:
     CalendarDate today = kChristmas;
 };
 
+// Time out of sight does not count; the result ends with what opens the
+// same puzzle, the page's link where there is one.
+TEST_F(Records, TheClockStopsWhileTheGameIsOutOfSight)
+{
+    session.NewPuzzle(4);
+    EXPECT_FALSE(session.SetHidden(true));  // no letter yet: nothing to move
+    nowMs += 60'000;
+    EXPECT_FALSE(session.SetHidden(false));
+    Play(session, {"r@1,1", "e@2,1"});
+    EXPECT_TRUE(session.SetHidden(true));   // kept, should the game be closed out of sight
+    EXPECT_FALSE(session.SetHidden(true));  // hidden once, from the first time
+    nowMs += 3'600'000;
+    EXPECT_TRUE(session.SetHidden(false));  // the time away kept
+    EXPECT_FALSE(session.SetHidden(false));
+    Play(session, {"a@3,1", "a@2,2", "r@3,2", "t@3,3"});
+    const std::string id = session.IdText();
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 solved in 0:05, no help\nPuzzle " + id);
+    EXPECT_EQ(session.ShareResult("https://example.org/lexigrid/"),
+              "Lexigrid 4x4 solved in 0:05, no help\nhttps://example.org/lexigrid/#" + id);
+    // Hidden at the end: the time stops where it was hidden.
+    session.NewPuzzle(4);
+    Play(session, {"r@1,1"});
+    session.SetHidden(true);
+    nowMs += 600'000;
+    EXPECT_TRUE(session.GiveUp().ended);
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 given up after 0:01\nPuzzle " + session.IdText());
+}
+
 // A check or a hint once the puzzle is solved is no help to its result:
 // the share text and the save say what the statistics counted.
 TEST_F(Records, HelpAfterTheEndLeavesTheResultAsCounted)
@@ -50,7 +78,7 @@ TEST_F(Records, HelpAfterTheEndLeavesTheResultAsCounted)
     EXPECT_FALSE(session.Check().kept);
     Play(session, {"undo", "hint@3,3"});
     EXPECT_EQ(test::Dump(session.State()), "CARD|AREA|REAR|DART");  // the hint was placed
-    EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help");
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + session.IdText());
     EXPECT_EQ(session.SaveText().find("helped"), std::string::npos);
     EXPECT_EQ(session.Stats().four.solvedWithoutHelp, 1);
 }
@@ -76,23 +104,23 @@ TEST_F(Records, AScriptedGamesStatisticsAndShareTexts)
     EXPECT_EQ(solved.messages, std::vector<std::string>{kSolvedBuilt});
     EXPECT_TRUE(solved.ended && solved.kept && solved.possible.share);
     // Six letters, a second apart: 5 seconds from the first to the last.
-    EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help");
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + session.IdText());
     // Solved once: taken back and solved again, it counts and times as before.
     Play(session, {"undo", "redo", "t@3,3", "t@3,3"});
-    EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help");
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + session.IdText());
 
     session.NewPuzzle(4);
     EXPECT_EQ(session.TodaysSquareLabel(), "");
     EXPECT_TRUE(session.Check().kept);
     EXPECT_FALSE(session.Check().kept);  // help once is help
     Solve(session);
-    EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 solved in 0:05, with help");
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 solved in 0:05, with help\nPuzzle " + session.IdText());
 
     session.NewPuzzle(4);
     EXPECT_EQ(session.Hint(1, 1).hinted, (CellAt{1, 1}));
     nowMs += 125'000;
     EXPECT_TRUE(session.GiveUp().ended);
-    EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 given up after 2:05");
+    EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 given up after 2:05\nPuzzle " + session.IdText());
     EXPECT_FALSE(session.GiveUp().ended);  // once
 
     session.NewPuzzle(4);
@@ -135,7 +163,7 @@ TEST_F(Records, KeptWithTheSavedGame)
     // The game outlived the window: its clock goes on from the first letter.
     nowMs += 3'600'000;
     Play(back, {"a@2,2", "r@3,2", "t@3,3"});
-    EXPECT_EQ(back.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 1:00:05, with help");
+    EXPECT_EQ(back.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 1:00:05, with help\nPuzzle " + back.IdText());
     EXPECT_EQ(back.Stats().four.played, 1);
     EXPECT_EQ(back.Stats().four.solved, 1);
 

@@ -129,6 +129,9 @@ TEST(ShareText, SaysTheDaySizeOutcomeAndTimeAndNeverTheAnswer)
         {{4, kChristmas, false, false, 125}, "Lexigrid 2026-12-25 4x4 given up after 2:05"},
         {{4, std::nullopt, false, true, std::nullopt}, "Lexigrid 4x4 given up"},
         {{5, std::nullopt, true, true, std::nullopt}, "Lexigrid 5x5 solved, with help"},
+        {{4, std::nullopt, true, false, 5, "", "4-7-0a1b2c3d"}, "Lexigrid 4x4 solved in 0:05, no help\nPuzzle 4-7-0a1b2c3d"},
+        {{4, std::nullopt, true, false, 5, "https://example.org/#4-7-0a1b2c3d", "4-7-0a1b2c3d"},
+         "Lexigrid 4x4 solved in 0:05, no help\nhttps://example.org/#4-7-0a1b2c3d"},
     };
     for (const auto& c : cases) EXPECT_EQ(ShareText(c.result), c.text);
 }
@@ -148,6 +151,23 @@ TEST(PlayClock, RunsFromTheFirstLetterToTheEnd)
     backwards.LetterPlaced(9000);
     backwards.Ended(1000);  // the clock was set back
     EXPECT_EQ(backwards.Seconds(), 0);
+}
+
+TEST(PlayClock, CountsNoTimeOutOfSight)
+{
+    PlayClock clock;
+    clock.LetterPlaced(1000);
+    clock.Hidden(11000);
+    clock.Hidden(50000);  // from the first time
+    EXPECT_TRUE(clock.Shown(3611000));
+    EXPECT_FALSE(clock.Shown(3700000));  // shown already
+    clock.Ended(3621000);
+    EXPECT_EQ(clock.Seconds(), 20);
+    PlayClock endedAway;
+    endedAway.LetterPlaced(0);
+    endedAway.Hidden(30000);
+    endedAway.Ended(900000);  // ended out of sight: at the time it went
+    EXPECT_EQ(endedAway.Seconds(), 30);
 }
 
 }  // namespace

@@ -1,32 +1,52 @@
-// Debian's Chromium through playwright-core (which downloads no browser of
-// its own), on the built page served on a free port of 127.0.0.1.
-import { execFileSync } from "node:child_process";
+// The built page served on a free port of 127.0.0.1 and opened in each
+// engine of engines.mjs; what the tests read of it, through the tab's
+// evaluate(), the same in every engine.
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { after, before, describe } from "node:test";
 import { repo, site } from "./core_module.mjs";
+import { engines } from "./engines.mjs";
 
 const web = createRequire(join(repo, "web/package.json"));
-const { chromium } = web("playwright-core");
 const { serve } = await import(join(repo, "web/serve.mjs"));
 const axeSource = readFileSync(web.resolve("axe-core/axe.min.js"), "utf8");
 
-export const chromiumPath = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-
 export const devices = {
   desktop: { viewport: { width: 1024, height: 768 } },
-  phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true },
 };
+export const touchScreen = (width, height) => ({ viewport: { width, height }, deviceScaleFactor: 2, hasTouch: true });
 
-export function launch() {
-  return chromium.launch({ executablePath: chromiumPath });
+// `body(browser)` in a suite of each engine, the engines side by side, as
+// many tests at once as the engine runs; browser() is the engine's browser,
+// launched once for the suite.
+export function inEngines(title, body) {
+  describe(title, { concurrency: true }, () => {
+    for (const engine of engines())
+      describe(`in ${engine.name}`, { concurrency: engine.concurrency }, () => {
+        let launched;
+        before(async () => (launched = await engine.launch()));
+        after(() => launched?.close());
+        body(() => launched, engine.name);
+      });
+  });
 }
 
-// Serves the page in `folder`; `options` as web/serve.mjs takes them.
-export async function servePageFrom(folder, options = {}) {
+// Serves the page in `folder`; `options` as web/serve.mjs takes them, and
+// onRequest(request, response, next), which may answer a request itself
+// (hold it, cut it) or hand it on with next().
+export async function servePageFrom(folder, { onRequest, ...options } = {}) {
   const { server, url } = await serve(folder, options);
-  return { url, close: () => new Promise((done) => (server.close(done), server.closeAllConnections())) };
+  if (onRequest) {
+    const [handler] = server.listeners("request");
+    server.removeAllListeners("request");
+    server.on("request", (request, response) => onRequest(request, response, () => handler(request, response)));
+  }
+  let closed;
+  const close = () => (closed ??= new Promise((done) => (server.close(done), server.closeAllConnections())));
+  return { url, close };
 }
 
 // Serves a copy of the built page as `edit(folder)` leaves it, removed
@@ -49,58 +69,67 @@ export function servePage(list, options = {}) {
   }, options);
 }
 
-// Counts the beeps: each is one oscillator started.
-function countBeeps() {
-  window.__beeps = 0;
-  const create = AudioContext.prototype.createOscillator;
-  AudioContext.prototype.createOscillator = function () {
-    window.__beeps += 1;
-    return create.call(this);
-  };
+// A tab on `url` in `device` (a name of `devices` or a device), with more of
+// the device's settings in `options` (textSize, colorScheme).
+// With { wait: false } in `how`, open() does not wait for the page's start.
+export function openPage(browser, url, device, options = {}, how = {}) {
+  return browser().open(url, { ...(devices[device] ?? device), ...options }, how);
 }
 
-// Keeps what the page's Content-Security-Policy refused.
-function keepRefusals() {
-  window.__refused = [];
-  document.addEventListener("securitypolicyviolation", (event) => window.__refused.push(`${event.violatedDirective} ${event.blockedURI}`));
-}
+export const refusals = (tab) => tab.evaluate(() => window.__refused);
+export const beeps = (tab) => tab.evaluate(() => window.__beeps);
 
-export const refusals = (page) => page.evaluate(() => window.__refused);
-
-export async function openPage(browser, url, device, options = {}) {
-  const context = await browser.newContext({ ...(devices[device] ?? device), ...options });
-  await context.addInitScript(countBeeps);
-  await context.addInitScript(keepRefusals);
-  const page = await context.newPage();
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.goto(url);
-  await page.waitForSelector("html[data-ready]");
-  return { context, page, errors };
-}
-
-// Waits until `predicate`, run in the page, resolves to a truthy value.
-// Playwright's waitForFunction takes a promise itself for truthy, so an
-// async predicate would not be waited for.
-export async function waitInPage(page, predicate, { timeout = 10000 } = {}) {
+// Waits until `predicate`, run in the page, gives a truthy value.
+export async function waitInPage(tab, predicate, { timeout = 10000, args = [] } = {}) {
   const end = Date.now() + timeout;
-  while (!(await page.evaluate(predicate))) {
+  while (!(await tab.evaluate(predicate, ...args))) {
     if (Date.now() > end) throw new Error(`not so within ${timeout} ms: ${predicate}`);
     await new Promise((done) => setTimeout(done, 50));
   }
 }
 
+// What the tests read of an element, by its selector.
+export const text = (tab, selector) => tab.evaluate((s) => document.querySelector(s)?.textContent ?? null, selector);
+export const texts = (tab, selector) => tab.evaluate((s) => [...document.querySelectorAll(s)].map((e) => e.textContent), selector);
+export const count = (tab, selector) => tab.evaluate((s) => document.querySelectorAll(s).length, selector);
+export const attribute = (tab, selector, name) => tab.evaluate((s, n) => document.querySelector(s).getAttribute(n), selector, name);
+export const isDisabled = (tab, selector) => tab.evaluate((s) => document.querySelector(s).disabled, selector);
+// Shown: laid out, and neither hidden nor in a hidden part.
+export const isVisible = (tab, selector) =>
+  tab.evaluate((s) => {
+    const e = document.querySelector(s);
+    return e !== null && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+  }, selector);
+export const box = (tab, selector) =>
+  tab.evaluate((s) => {
+    const r = document.querySelector(s).getBoundingClientRect();
+    return { x: r.x, y: r.y + scrollY, width: r.width, height: r.height };
+  }, selector);
+// The focused element by its name: a cell's, a button's caption, a choice's label.
+export const focused = (tab) =>
+  tab.evaluate(() => {
+    const e = document.activeElement;
+    return e.getAttribute("aria-label") ?? e.labels?.[0]?.textContent ?? e.textContent;
+  });
+export const until = (tab, selector, timeout) => waitInPage(tab, (s) => document.querySelector(s) !== null, { timeout, args: [selector] });
+
+// The cell at (col, row) of the puzzle, as a selector.
+export const cell = (col, row) => `#lettergrid [role=row]:nth-child(${row + 1}) > :nth-child(${col + 1})`;
+// The key of a letter (or "erase") in the letters table, as a selector.
+export const letterKey = (letter) => `#stats-grid button[data-key="${letter}"]`;
+
 // axe-core's rules on the page as it stands: the violations, one line each.
-export async function axeViolations(page) {
+export async function axeViolations(tab) {
   // Evaluated, not added as a script: the page's policy refuses inline scripts.
-  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
-  return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  if (!(await tab.evaluate(() => "axe" in window))) await tab.evaluate(axeSource);
+  return tab.evaluate(async () =>
+    (await window.axe.run(document)).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`),
+  );
 }
 
 // The puzzle grid as the tests of the core write it: "CARD|A___|...".
-export function gridDump(page) {
-  return page.evaluate(() =>
+export function gridDump(tab) {
+  return tab.evaluate(() =>
     [...document.querySelectorAll("#lettergrid [role=row]")]
       .map((row) => [...row.children].map((cell) => cell.textContent || "_").join(""))
       .join("|"),
@@ -108,8 +137,8 @@ export function gridDump(page) {
 }
 
 // The letters table's columns, of every group of its rows, the erase key left out.
-export function tableDump(page) {
-  return page.evaluate(() =>
+export function tableDump(tab) {
+  return tab.evaluate(() =>
     [...document.querySelectorAll("#stats-grid tbody")]
       .flatMap((group) => {
         const [letters, needed, used] = [...group.rows].map((tr) => [...tr.cells].slice(1));
@@ -120,4 +149,33 @@ export function tableDump(page) {
   );
 }
 
-export const announced = (page) => page.locator("#announcer").textContent();
+export const announced = (tab) => text(tab, "#announcer");
+
+// The open message's text, closed with its OK button.
+export async function closeMessage(tab) {
+  await until(tab, "dialog[open]");
+  const message = await text(tab, "dialog[open] p");
+  await tab.click("dialog[open] button");
+  await waitInPage(tab, () => document.querySelector("dialog[open]") === null);
+  return message;
+}
+
+// The page's clock stopped at noon, local time, of a day: Date and Date.now
+// give that moment from here on (what the core reads the day from).
+export function setDate(tab, year, month, day) {
+  return tab.evaluate(
+    (y, m, d) => {
+      const Real = window.__realDate ?? (window.__realDate = Date);
+      const now = new Real(y, m - 1, d, 12).getTime();
+      window.Date = class extends Real {
+        constructor(...args) {
+          super(...(args.length === 0 ? [now] : args));
+        }
+        static now() {
+          return now;
+        }
+      };
+    },
+    year, month, day,
+  );
+}

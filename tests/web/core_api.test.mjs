@@ -186,12 +186,15 @@ test("check, hint, statistics, the result to share and the words' meanings", () 
   const hinted = game.hint(2, 1);
   assert.deepEqual(hinted.hinted, { col: 2, row: 1 });
   assert.equal(dump(game.lettergrid()), "CARD|ATE_|RET_|D___");
-  assert.equal(game.shareResult(), "");
+  assert.equal(game.shareResult(""), "");
   assert.deepEqual(game.meanings(), []);
   const ended = game.giveUp();
   assert.equal(ended.ended, true);
   assert.equal(ended.possible.share, true);
-  assert.match(game.shareResult(), /^Lexigrid 4x4 given up after 0:00$/);
+  assert.equal(game.shareResult(""), `Lexigrid 4x4 given up after 0:00\nPuzzle ${game.id()}`);
+  assert.equal(game.shareResult("https://example.org/"), `Lexigrid 4x4 given up after 0:00\nhttps://example.org/#${game.id()}`);
+  assert.equal(game.setHidden(true), false);
+  assert.equal(game.setHidden(false), false); // over: no time moves
   assert.deepEqual(game.meanings(), ["card: a piece of stiff paper", "area", "rear", "dart"]);
   const rows = game.statisticsRows();
   assert.deepEqual(rows.slice(0, 4).map((row) => [row.label, row.four, row.five]), [

@@ -63,6 +63,11 @@ export interface Texts {
   check: string;
   hint: string;
   share: string;
+  shareCopied: string;
+  shareNotCopied: string;
+  giveUpQuestion: string;
+  giveUpConfirm: string;
+  giveUpCancel: string;
   statistics: string;
   statisticsSizes: string[];
   statisticsReset: string;
@@ -78,6 +83,19 @@ export const enum KeptKind {
   TooLarge = 2,
   NotAFile = 3,
   Unreadable = 4,
+}
+
+// The requests that early_fetch.js made as the page began.
+export interface EarlyFetches {
+  list: Promise<Response>;
+  wasm: Promise<Response>;
+}
+
+declare global {
+  // eslint-disable-next-line no-var
+  var LexigridCore: (options?: object) => Promise<Core>;
+  // eslint-disable-next-line no-var
+  var lexigridFetches: EarlyFetches | undefined;
 }
 
 // Rows of cell texts: rows[r][c] is the cell in column c, row r.
@@ -123,7 +141,10 @@ export interface Game {
   hint(col: number, row: number): Outcome;
   todaysSquareLabel(): string;
   difficultyName(): string;
-  shareResult(): string;
+  // What opens the same puzzle goes last: `address` + "#" + its ID.
+  shareResult(address: string): string;
+  // The page out of sight or back; true when the game is to be saved again.
+  setHidden(hidden: boolean): boolean;
   meanings(): string[];
   statisticsRows(): StatisticsRow[];
   resetStatistics(): Outcome;
@@ -139,13 +160,18 @@ export interface Core {
   spokenCell(col: number, row: number, text: string): string;
 }
 
-declare global {
-  // eslint-disable-next-line no-var
-  var LexigridCore: (options?: object) => Promise<Core>;
-}
-
 // Rejects when the core's script or its WebAssembly is missing or broken.
-export async function loadCore(): Promise<Core> {
+// `wasm` is the answer to the WebAssembly's request, made already.
+export async function loadCore(wasm: Promise<Response>): Promise<Core> {
   if (typeof globalThis.LexigridCore !== "function") throw new Error("lexigrid-core.js did not load");
-  return globalThis.LexigridCore();
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void) => {
+      wasm
+        .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(`lexigrid-core.wasm: ${response.status}`))))
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then(({ instance }) => receive(instance), reject);
+      return {};
+    };
+    globalThis.LexigridCore({ instantiateWasm }).then(resolve, reject);
+  });
 }

@@ -6,7 +6,15 @@ export class HistoryControls {
   private readonly undo: HTMLButtonElement;
   private readonly redo: HTMLButtonElement;
 
-  constructor(after: HTMLElement, captions: { undo: string; redo: string }, onUndo: () => void, onRedo: () => void) {
+  constructor(
+    after: HTMLElement,
+    captions: { undo: string; redo: string },
+    onUndo: () => void,
+    onRedo: () => void,
+    // Where the focus goes when the focused button turns disabled (it would
+    // fall to the page's body).
+    private readonly refocus: () => void,
+  ) {
     const make = (id: string, caption: string, run: () => void) => {
       const button = document.createElement("button");
       button.type = "button";
@@ -30,7 +38,9 @@ export class HistoryControls {
   }
 
   show(possible: Possible): void {
+    const focused = document.activeElement;
     this.undo.disabled = !possible.undo;
     this.redo.disabled = !possible.redo;
+    if ((focused === this.undo || focused === this.redo) && (focused as HTMLButtonElement).disabled) this.refocus();
   }
 }

@@ -2,6 +2,7 @@ import { Announcer } from "./announcer.js";
 import { beep } from "./beep.js";
 import { loadCore, type Game, type Outcome } from "./core.js";
 import { firstEmptyCell, nextEmptyCell } from "./focus.js";
+import { kBackspace } from "./keys.js";
 import { HistoryControls } from "./history_controls.js";
 import { Lettergrid } from "./lettergrid.js";
 import { paragraphs, replaceLastLine } from "./memo.js";
@@ -27,16 +28,18 @@ const fetchText = (name: string) =>
 
 const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
-// The page's start: the core and the word list are fetched together; the
+// The page's start: the core and the word list are fetched together, from
+// the first script on (early_fetch.js; again here where it did not run); the
 // service worker keeps both, and the page, for the next visit offline.
 async function start(): Promise<void> {
   keepOfflineAndWatchForUpdates(byId("update"));
-  const list = fetch(kListName).then(
+  const early = globalThis.lexigridFetches ?? { list: fetch(kListName), wasm: fetch("lexigrid-core.wasm") };
+  const list = early.list.then(
     (response) => (response.ok ? response.arrayBuffer() : undefined),
     () => undefined,
   );
   const frequencies = fetchText(kFrequenciesName);
-  const core = await loadCore();
+  const core = await loadCore(early.wasm);
   const texts = core.texts();
   const game = new core.Game();
 
@@ -84,6 +87,7 @@ async function start(): Promise<void> {
     if (outcome.changed) show(game);
     if (outcome.summary !== "") memo.textContent = replaceLastLine(memo.textContent ?? "", outcome.summary);
     showBtn.disabled = !outcome.possible.giveUp;
+    if (!outcome.possible.share) byId("share-note").hidden = true;
     historyControls.show(outcome.possible);
     sizes[game.chosenSize() === 4 ? 0 : 1].checked = true;
     more.show(game, outcome);
@@ -97,19 +101,32 @@ async function start(): Promise<void> {
     messages.show(outcome.messages);
   };
 
-  const typeKey = (code: number) => tell(game.key(code, lettergrid.col, lettergrid.row));
-  const lettergrid = new Lettergrid(byId("lettergrid"), typeKey, core.spokenCell);
-  byId("lettergrid").setAttribute("aria-label", "Puzzle");
-  // On a touch screen a letter moves the current cell on to the next empty one.
-  const touch = matchMedia("(pointer: coarse)");
-  const onScreenKey = (code: number) => {
+  // A letter that fills an empty cell moves the current cell on to the
+  // next empty one, so that letters typed in a row fill cells in a row; the
+  // erase key, right after, takes that letter back, as a phone keyboard's
+  // backspace does (the cell moved on to is empty).
+  let lastTyped: { at: [number, number]; movedTo: [number, number] } | undefined;
+  const typeKey = (code: number) => {
     const [col, row] = [lettergrid.col, lettergrid.row];
+    const back = lastTyped;
+    lastTyped = undefined;
+    if (code === kBackspace && back && back.movedTo[0] === col && back.movedTo[1] === row && lettergrid.shown[row]?.[col]?.trim() === "") {
+      lettergrid.moveOn(...back.at);
+      tell(game.key(code, ...back.at));
+      return;
+    }
     const wasEmpty = lettergrid.shown[row]?.[col]?.trim() === "";
-    typeKey(code);
+    tell(game.key(code, col, row));
     const rows = lettergrid.shown;
     const next = nextEmptyCell(rows, col, row);
-    if (touch.matches && wasEmpty && rows[row][col].trim() !== "" && next) lettergrid.moveOn(...next);
+    if (wasEmpty && rows[row]?.[col]?.trim() !== "" && next) {
+      lettergrid.moveOn(...next);
+      lastTyped = { at: [col, row], movedTo: next };
+    }
   };
+  const lettergrid = new Lettergrid(byId("lettergrid"), typeKey, core.spokenCell);
+  byId("lettergrid").setAttribute("aria-label", "Puzzle");
+  const onScreenKey = typeKey;
   const eraseLabel = byId("erase-label").textContent ?? "";
   const statsGrid = new StatsGrid(byId<HTMLTableElement>("stats-grid"), onScreenKey, eraseLabel);
   const show = (game: Game) => {
@@ -117,9 +134,12 @@ async function start(): Promise<void> {
     statsGrid.show(game.statsGrid());
   };
 
+  // A new puzzle takes the focus to its first empty cell, so that typed
+  // letters land there.
+  const toFirstCell = () => lettergrid.moveTo(...firstEmptyCell(game.lettergrid()), true);
   makeBtn.addEventListener("click", () => {
     tell(game.newPuzzle(sizes[0].checked ? 4 : 5));
-    lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
+    toFirstCell();
   });
   restartBtn.addEventListener("click", () => tell(game.restart()));
   // Without a network and never fetched, Today's square says so, and the
@@ -137,22 +157,50 @@ async function start(): Promise<void> {
   more.today.addEventListener("click", async () => {
     await scheduleDays();
     tell(game.todayLocal());
-    lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
+    toFirstCell();
   });
   more.check.addEventListener("click", () => tell(game.check()));
   more.hint.addEventListener("click", () => tell(game.hint(lettergrid.col, lettergrid.row)));
+  // Share result copies the result, with the link that opens the puzzle,
+  // and says so; where the browser refuses, the text is shown to copy by hand.
+  const shareNote = byId("share-note");
   more.share.addEventListener("click", () => {
-    const text = game.shareResult();
-    navigator.clipboard?.writeText(text).catch(() => undefined);
-    announcer.say(text);
+    const text = game.shareResult(location.href.split("#")[0]);
+    const said = (note: string) => {
+      shareNote.textContent = note;
+      shareNote.hidden = false;
+    };
+    const copying = navigator.clipboard?.writeText(text) ?? Promise.reject(new Error("no clipboard"));
+    copying.then(
+      () => said(texts.shareCopied),
+      () => said(`${texts.shareNotCopied}\n${text}`),
+    );
   });
+  // The puzzle's time stops while the page is out of sight.
+  const seen = () => {
+    if (game.setHidden(document.hidden)) saved.save(game);
+  };
+  document.addEventListener("visibilitychange", seen);
   more.reset.addEventListener("click", () => tell(game.resetStatistics()));
-  showBtn.addEventListener("click", () => tell(game.giveUp()));
+  // I give up asks first: it ends the puzzle, and a run of days' squares.
+  const giveUp = byId<HTMLDialogElement>("give-up");
+  byId("give-up-title").textContent = texts.title;
+  byId("give-up-text").textContent = texts.giveUpQuestion;
+  byId("give-up-confirm").textContent = texts.giveUpConfirm;
+  byId("give-up-cancel").textContent = texts.giveUpCancel;
+  showBtn.addEventListener("click", () => {
+    giveUp.returnValue = "";
+    giveUp.showModal();
+  });
+  giveUp.addEventListener("close", () => {
+    if (giveUp.returnValue === "confirm") tell(game.giveUp());
+  });
   const historyControls = new HistoryControls(
     showBtn,
     { undo: texts.undoButton, redo: texts.redoButton },
     () => tell(game.undo()),
     () => tell(game.redo()),
+    () => lettergrid.focus(),
   );
   for (const radio of sizes)
     radio.addEventListener("change", () => {
@@ -176,6 +224,7 @@ async function start(): Promise<void> {
     more.show(game, game.everything());
   }
   lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
+  if (document.hidden) seen();
   showReady();
   lettergrid.focus();
   if (failure !== "") messages.show([failure]);
