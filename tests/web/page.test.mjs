@@ -375,6 +375,8 @@ inEngines("the page", (browser) => {
       withPage("desktop", kCardSquare, async (tab) => {
         for (const button of ["#make-btn", "#today-btn"]) {
           await tab.click(button);
+          // Today's square may first fetch the days' schedule.
+          await waitInPage(tab, () => document.activeElement.getAttribute("role") === "gridcell");
           assert.equal(await focused(tab), "row 2, column 2, empty", button);
           for (const letter of "reaa") await tab.press(letter);
           // r and e at (1,1) and (2,1); a at (3,1); a at (2,2), the next empty cell.
