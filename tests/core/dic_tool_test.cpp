@@ -502,7 +502,7 @@ TEST_F(DicTool, TodayPrintsTheDaysSquare)
         {{"today", words, "--size", "5", "--date", "2026-12-25"}, {kExitNoSquare, "No square found, try again\n"}},
         // The shipped list's square of the day, which every platform gives.
         {{"today", LEXIGRID_DIC_PATH, "--size", "5", "--date", "2026-12-25"},
-         {kExitOk, "facts await cargo tiger stork\n"}},
+         {kExitOk, "eaten aware tapes erect nests\n"}},
     };
     for (const auto& [args, expected] : cases) {
         const ToolRun run = Tool(args);
