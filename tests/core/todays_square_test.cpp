@@ -92,7 +92,7 @@ TDic* ShippedList::dic = nullptr;
 TEST_F(ShippedList, TodaysSquareIsFixedAndNoTwoDaysInTwoYearsShareOne)
 {
     // A change of the shipped list changes these, as it changes every day's square.
-    const std::pair<int, const char*> fixed[] = {{4, "idea dean east ants"}, {5, "facts await cargo tiger stork"}};
+    const std::pair<int, const char*> fixed[] = {{4, "hens exit nice stew"}, {5, "eaten aware tapes erect nests"}};
     for (const auto& [side, rows] : fixed) {
         const CandidateWords words = CollectCandidates(*dic, side);
         const SquareEnumeration squares(words, side);

@@ -127,10 +127,12 @@ test("the word list: both forms from bytes, a missing one, and memory running ou
 test("one seed gives the native tool's squares", () => {
   const tool = process.env.LEXIGRID_DIC_TOOL ?? join(repo, "build-web-tool/tools/lexigrid-dic");
   const list = join(site, "General.dic");
-  const game = new core.Game();
-  assert.equal(game.loadList(readFileSync(list), "General.dic"), "");
   for (const [seed, size, count] of [[1, 4, 5], [20261222, 5, 5], [2 ** 40 + 3, 5, 3]]) {
     const native = execFileSync(tool, ["square", "--seed", String(seed), "--size", String(size), "--count", String(count), list], { encoding: "utf8" });
+    // A game of its own for each seed: a game draws again for a square it has
+    // played, and the tool, which plays none, does not.
+    const game = new core.Game();
+    assert.equal(game.loadList(readFileSync(list), "General.dic"), "");
     game.seed(seed);
     const squares = [];
     for (let i = 0; i < count; ++i) {
