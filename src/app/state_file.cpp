@@ -1,16 +1,21 @@
 #include "state_file.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 #include <utility>
 
 #include "saved_game.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,12 +25,11 @@
 namespace lexigrid {
 namespace {
 
-// A store takes milliseconds: a window that holds the lock for longer
-// than this has hung, and its lock is taken over.
-constexpr int kStaleLockMs = 10'000;
-// How long a store waits for another window's; it then goes ahead unlocked,
-// which at worst leaves the other's plays to its own next store.
+// A store takes milliseconds: a window that holds the lock for longer than
+// this has hung. Going ahead without it at worst leaves that window's plays
+// to its own next store.
 constexpr int kLockWaitMs = 2'000;
+constexpr int kLockRetryMs = 5;
 
 // Reads `file` to its end: the text, or TooLarge past kLongestSave, or
 // Unreadable on an error.
@@ -106,10 +110,42 @@ bool StateFile::Write(const std::string& text) const
 
 bool StateFile::MakeFolder() const { return QDir().mkpath(QFileInfo(path_).absolutePath()); }
 
-StateFile::Lock::Lock(const StateFile& file) : lock_(file.Path() + QStringLiteral(".lock"))
+StateFile::Lock::Lock(const StateFile& file)
 {
-    lock_.setStaleLockTime(kStaleLockMs);
-    held_ = lock_.tryLock(kLockWaitMs);
+    const QString name = file.Path() + QStringLiteral(".lock");
+    const QDeadlineTimer deadline(kLockWaitMs);
+#ifdef _WIN32
+    // Opened by one process at a time: another's open is a sharing violation.
+    const std::wstring path = QDir::toNativeSeparators(name).toStdWString();
+    for (;;) {
+        handle_ = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle_ != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_SHARING_VIOLATION || deadline.hasExpired()) break;
+        QThread::msleep(kLockRetryMs);
+    }
+    held_ = handle_ != INVALID_HANDLE_VALUE;
+#else
+    fd_ = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    if (fd_ < 0) return;
+    for (;;) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+            held_ = true;
+            return;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || deadline.hasExpired()) return;
+        QThread::msleep(kLockRetryMs);
+    }
+#endif
+}
+
+StateFile::Lock::~Lock()
+{
+#ifdef _WIN32
+    if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+#else
+    if (fd_ >= 0) ::close(fd_);
+#endif
 }
 
 }  // namespace lexigrid

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <string>
 
@@ -27,17 +26,26 @@ public:
     bool MakeFolder() const;
 
     // Held from the read before a store to its write, so that another
-    // window's store cannot come between them and be lost. A lock left by
-    // a window that ended without its unlock is taken over.
+    // window's store cannot come between them and be lost: the system's own
+    // lock on a file beside it ("game.txt.lock", empty), which it lets go
+    // when the program ends, however it ends, so none is ever left behind.
     class Lock {
     public:
+        // Waits for another window's store; after a while (that window has
+        // hung) it goes ahead without the lock, as where there is none to
+        // take (a folder that cannot be written).
         explicit Lock(const StateFile& file);
-        // Whether it is held: false when there is no folder or it cannot be
-        // written, or when another window holds it for longer than it should.
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
         bool Held() const { return held_; }
 
     private:
-        QLockFile lock_;
+#ifdef _WIN32
+        void* handle_;
+#else
+        int fd_ = -1;
+#endif
         bool held_ = false;
     };
 

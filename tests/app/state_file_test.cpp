@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -57,7 +56,7 @@ std::string Snapshot(const QString& path)
 
 std::string FileText(const QString& path) { return ReadFile(QFile::encodeName(path).toStdString()); }
 
-// What a folder holds: no temporary file nor lock may stay behind.
+// What a folder holds: no temporary file may stay behind.
 QStringList Entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
@@ -233,8 +232,7 @@ private slots:
             QVERIFY2(written.starts_with("lexigrid-game 2\n"), written.substr(0, 40).c_str());
             for (const std::string& kept : found.kept) QVERIFY2(written.find(kept) != std::string::npos, kept.c_str());
         }
-        QCOMPARE(Entries(folder), QFileInfo(state).exists() || QFileInfo(state).isSymLink() ? QStringList{QStringLiteral("game.txt")}
-                                                                                              : QStringList{});
+        QCOMPARE(Entries(folder), (QStringList{QStringLiteral("game.txt"), QStringLiteral("game.txt.lock")}));
         QVERIFY(windows.desktop.messages.empty() && windows.desktop.errors.empty());
     }
 
@@ -289,7 +287,8 @@ private slots:
         QCOMPARE(form->Notice->text(), QString::fromLatin1(kSaveFailed));
         QCOMPARE(Heard().count(QString::fromLatin1(kSaveFailed)), 0);  // told once
         QCOMPARE(FileText(state), old);
-        QCOMPARE(Entries(QString::fromStdString(folder)), failing.others(disk) << QStringLiteral("game.txt"));
+        QCOMPARE(Entries(QString::fromStdString(folder)),
+                 failing.others(disk) << QStringLiteral("game.txt") << QStringLiteral("game.txt.lock"));
 
         std::exchange(mending.mend, {})();
         Type(*form, 3, 2, "r");
@@ -346,31 +345,27 @@ private slots:
         QCOMPARE(Dump(later->LettergridTexts()), std::string("CARD|AREA|REAR|DART"));
     }
 
-    // A window that ended without its unlock leaves its lock: the next store
-    // takes it over at once, and leaves none behind.
-    void aLockLeftByAnEndedWindowIsTakenOver()
+    // The lock is held by one store at a time, and let go with it; a store
+    // that finds it held too long (a window that hung) goes ahead.
+    void theLockIsHeldByOneStoreAtATime()
     {
         TempDir data;
         const QString state = QString::fromStdString(data.Path("lexigrid/game.txt"));
-        QDir().mkpath(QFileInfo(state).absolutePath());
-        QByteArray left;
-        {
-            QLockFile lock(state + QStringLiteral(".lock"));
-            QVERIFY(lock.tryLock());
-            QFile file(state + QStringLiteral(".lock"));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            left = file.readAll();
-        }
-        // The same lock, of a process that is no more.
-        left = "999999999" + left.mid(left.indexOf('\n'));
-        QFile file(state + QStringLiteral(".lock"));
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(left) == left.size());
-        file.close();
+        const StateFile file(state);
+        QVERIFY(file.MakeFolder());
         Windows windows;
         auto form = windows.Open(state);
-        NewPuzzle(*form);
-        QVERIFY(FileText(state).find("game " + form->Session().IdText()) != std::string::npos);
-        QCOMPARE(Entries(QFileInfo(state).absolutePath()), QStringList{QStringLiteral("game.txt")});
+        {
+            const StateFile::Lock first(file);
+            QVERIFY(first.Held());
+            QVERIFY(!StateFile::Lock(file).Held());
+            NewPuzzle(*form);
+            QVERIFY(FileText(state).find("game " + form->Session().IdText()) != std::string::npos);
+        }
+        QVERIFY(StateFile::Lock(file).Held());
+        // Left for the next store, empty.
+        QCOMPARE(Entries(QFileInfo(state).absolutePath()), (QStringList{QStringLiteral("game.txt"), QStringLiteral("game.txt.lock")}));
+        QCOMPARE(QFileInfo(state + QStringLiteral(".lock")).size(), 0);
     }
 
     // Opening another puzzle (lexigrid --puzzle ID does) keeps the game
@@ -567,11 +562,12 @@ private:
                  ::setrlimit(RLIMIT_FSIZE, &limit);
              },
              [](Disk&) { return QStringList{}; }, 40000},
-#endif
-            // Root writes to any folder and file: these are for a player's own rights.
+            // Root writes to any folder and file: these are for a player's own
+            // rights (Windows has none for a folder).
             {"a read-only folder",
              [](Disk&) { return !RunsAsRoot() && QFile::setPermissions(StateFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
              [](Disk&) { QFile::setPermissions(StateFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }},
+#endif
             {"a read-only file",
              [](Disk&) { return !RunsAsRoot() && QFile::setPermissions(StateFolder() + QStringLiteral("/game.txt"), QFileDevice::ReadOwner); },
              [](Disk&) { QFile::setPermissions(StateFolder() + QStringLiteral("/game.txt"), QFileDevice::ReadOwner | QFileDevice::WriteOwner); }},
