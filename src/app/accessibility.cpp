@@ -175,12 +175,18 @@ void Announce(const std::string& text)
         // No window has the keyboard (the window is not yet active, a box
         // has just closed): said as soon as one has, where the screen reader is.
         static std::vector<std::string> waiting;
+        static const bool watching = [] {
+            QObject::connect(
+                qApp, &QApplication::focusChanged, qApp,
+                [](QWidget*, QWidget* now) {
+                    if (now)
+                        for (const std::string& told : std::exchange(waiting, {})) Announce(told);
+                },
+                Qt::QueuedConnection);
+            return true;
+        }();
+        (void)watching;
         waiting.push_back(text);
-        if (waiting.size() == 1)
-            QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
-                if (!now || waiting.empty()) return;
-                for (const std::string& told : std::exchange(waiting, {})) Announce(told);
-            }, Qt::QueuedConnection);
         return;
     }
     // Told whether or not a client listens now: Qt drops an event that no

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
+#include <algorithm>
 #include <utility>
 
 #include "saved_game.h"
@@ -31,14 +32,16 @@ namespace {
 constexpr int kLockWaitMs = 2'000;
 constexpr int kLockRetryMs = 5;
 
-// Reads `file` to its end: the text, or TooLarge past kLongestSave, or
-// Unreadable on an error.
+// Reads `file` to its end: the text, or TooLarge past kLongestSave (of
+// which it reads one byte more, whatever the file has grown to since it
+// was looked at), or Unreadable on an error.
 KeptText ReadWhole(QFile& file)
 {
     KeptText kept{KeptText::Kind::Text, {}};
     char buffer[1 << 16];
     for (;;) {
-        const qint64 got = file.read(buffer, sizeof buffer);
+        const std::size_t room = kLongestSave + 1 - kept.text.size();
+        const qint64 got = file.read(buffer, static_cast<qint64>(std::min(room, sizeof buffer)));
         if (got < 0) return {KeptText::Kind::Unreadable, {}};
         if (got == 0) return kept;
         kept.text.append(buffer, static_cast<std::size_t>(got));
