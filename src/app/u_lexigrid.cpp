@@ -132,10 +132,7 @@ TForm1::TForm1(DesktopPlatform& platform, RandomSource& random, QString programP
 TForm1::~TForm1()
 {
     // A window that goes without being closed (closeEvent) still keeps its game.
-    if (savePending_ || unsaved_) {
-        bool written = false;
-        Store(written);
-    }
+    if (savePending_ || unsaved_) Store();
 }
 
 QString TForm1::DicFileName(const QString& programPath)
@@ -472,19 +469,19 @@ void TForm1::SaveSoon()
 
 void TForm1::Save()
 {
-    bool written = false;
-    const Outcome stored = Store(written);
+    const Outcome stored = Store();
     if (stored.notice) ShowNotice(*stored.notice);
     if (Statistics && Statistics->isVisible()) Statistics->Refresh();
 }
 
-Outcome TForm1::Store(bool& written)
+Outcome TForm1::Store()
 {
     savePending_ = false;
     if (stateFile_.Path().isEmpty()) return {};
     // The lock lives beside the file; a folder that cannot be made fails the write.
     stateFile_.MakeFolder();
     const StateFile::Lock lock(stateFile_);
+    bool written = false;
     const Outcome stored = session_.Store(stateFile_.Read(), [&](const std::string& text) {
         return written = stateFile_.Write(text);
     });

@@ -140,8 +140,8 @@ private:
     void SaveSoon();
     void Save();
     // Reads the state file again, under its lock, and writes the game with
-    // what it holds; false when nothing could be written.
-    Outcome Store(bool& written);
+    // what it holds, showing nothing.
+    Outcome Store();
     void Restore();
     // What another window or copy stored since, taken in (its statistics).
     void TakeInOthers();
