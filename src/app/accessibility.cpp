@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QRadioButton>
+#include <utility>
+#include <vector>
 
 #include "footer_label.h"
 #include "grid_accessible.h"
@@ -167,10 +169,28 @@ void SetAnnouncementHook(AnnouncementHook hook) { announcementHook = hook; }
 
 void Announce(const std::string& text)
 {
+    if (text.empty()) return;
     QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+        // No window has the keyboard (the window is not yet active, a box
+        // has just closed): said as soon as one has, where the screen reader is.
+        static std::vector<std::string> waiting;
+        static const bool watching = [] {
+            QObject::connect(
+                qApp, &QApplication::focusChanged, qApp,
+                [](QWidget*, QWidget* now) {
+                    if (now)
+                        for (const std::string& told : std::exchange(waiting, {})) Announce(told);
+                },
+                Qt::QueuedConnection);
+            return true;
+        }();
+        (void)watching;
+        waiting.push_back(text);
+        return;
+    }
     // Told whether or not a client listens now: Qt drops an event that no
     // one is there to hear.
-    if (text.empty() || !focus) return;
     // A notification that shows in a status line: Orca says such a one as
     // it shows, by its text alone, wherever the focus is.
     static auto* const statusLine = new Spoken(QAccessible::StatusBar);

@@ -22,7 +22,8 @@ void MakeGridAccessible(QAbstractItemView& grid, const QString& name);
 
 // Says `text` once to a screen reader, through the object that has the
 // keyboard focus (a grid's current cell, a button), which is what a screen
-// reader follows. Nothing for an empty text.
+// reader follows; while none has, as soon as one has. Nothing for an empty
+// text.
 void Announce(const std::string& text);
 
 // Told of each announcement as it is made, whether or not a screen reader

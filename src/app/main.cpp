@@ -53,6 +53,10 @@ int main(int argc, char** argv)
     lexigrid::MarkProgramFolderInUse();
 #endif
     QApplication app(argc, argv);
+    // The game's own name, whatever its program file is called: the folder
+    // it keeps the game in (~/.local/share/lexigrid, %APPDATA%\lexigrid)
+    // follows it, so a renamed copy keeps the same game.
+    QCoreApplication::setApplicationName(QStringLiteral("lexigrid"));
     IconAfterFirstPaint iconAfterFirstPaint;
     app.installEventFilter(&iconAfterFirstPaint);
     QGuiApplication::setDesktopFileName(QStringLiteral(LEXIGRID_APP_ID));

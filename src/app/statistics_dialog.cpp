@@ -2,8 +2,10 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "game_texts.h"
@@ -12,7 +14,7 @@ namespace lexigrid {
 
 StatisticsDialog::StatisticsDialog(std::function<std::vector<StatisticsRow>()> rows, std::function<void()> reset,
                                    QWidget* parent)
-    : QDialog(parent), rows_(std::move(rows))
+    : QDialog(parent), rows_(std::move(rows)), reset_(std::move(reset))
 {
     setWindowTitle(QString::fromLatin1(kStatisticsCaption));
     Table = new QTableWidget(this);
@@ -22,17 +24,40 @@ StatisticsDialog::StatisticsDialog(std::function<std::vector<StatisticsRow>()> r
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* resetButton = buttons->addButton(QString::fromLatin1(kStatisticsReset), QDialogButtonBox::ResetRole);
-    connect(resetButton, &QPushButton::clicked, this, [this, reset] {
-        reset();
-        Refresh();
-    });
+    // Enter closes the dialog, wherever the focus is: Reset statistics is
+    // pressed only by itself, and asks first.
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
+    ResetButton = buttons->addButton(QString::fromLatin1(kStatisticsReset), QDialogButtonBox::ResetRole);
+    ResetButton->setAutoDefault(false);
+    connect(ResetButton, &QPushButton::clicked, this, &StatisticsDialog::AskReset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Table);
     layout->addWidget(buttons);
     resize(460, 400);
     Refresh();
+}
+
+void StatisticsDialog::AskReset()
+{
+    auto* question = new QMessageBox(QMessageBox::Question, QString::fromLatin1(kStatisticsReset),
+                                     QString::fromLatin1(kResetStatisticsQuestion), QMessageBox::NoButton, this);
+    question->setObjectName(QStringLiteral("ResetQuestion"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* confirm = question->addButton(QString::fromLatin1(kResetCaption), QMessageBox::DestructiveRole);
+    QPushButton* cancel = question->addButton(QString::fromLatin1(kCancelCaption), QMessageBox::RejectRole);
+    question->setDefaultButton(cancel);
+    question->setEscapeButton(cancel);
+    connect(question, &QDialog::finished, this, [this, question, confirm] {
+        if (question->clickedButton() != confirm) return;
+        // Once the question has gone and the focus is back here, so that
+        // what a screen reader is told of the reset is said in this dialog.
+        QTimer::singleShot(0, this, [this] {
+            reset_();
+            Refresh();
+        });
+    });
+    question->open();
 }
 
 void StatisticsDialog::Refresh()

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QInputDialog>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QButtonGroup>
@@ -131,7 +131,8 @@ TForm1::TForm1(DesktopPlatform& platform, RandomSource& random, QString programP
 
 TForm1::~TForm1()
 {
-    if (savePending_) Save();
+    // A window that goes without being closed (closeEvent) still keeps its game.
+    if (savePending_ || unsaved_) Store();
 }
 
 QString TForm1::DicFileName(const QString& programPath)
@@ -227,8 +228,7 @@ void TForm1::BuildControls()
     KeepTabStopOnChecked(*group);
     connect(group, &QButtonGroup::buttonToggled, this, [this, group] {
         KeepTabStopOnChecked(*group);
-        session_.ChooseSize(WordSize4->isChecked() ? 4 : 5);
-        SaveSoon();
+        Keep(session_.ChooseSize(WordSize4->isChecked() ? 4 : 5));
     });
 
     ShowBtn = makeButton(kShowBtnCaption, 440);
@@ -271,6 +271,15 @@ void TForm1::BuildControls()
     Meanings->setGeometry(328, 470, 329, 68);
     Meanings->setCursor(Qt::ArrowCursor);
     Meanings->hide();
+
+    Notice = new QLabel(Client);
+    Notice->setObjectName(QStringLiteral("Notice"));
+    Notice->setGeometry(24, 476, 296, 64);
+    Notice->setFont(SansSerif(13));
+    Notice->setWordWrap(true);
+    Notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Notice->setCursor(Qt::ArrowCursor);
+    Notice->hide();
 
     const QWidgetList chain{Lettergrid, MakeBtn,    Memo1,       WordSize4, WordSize5,
                             ShowBtn,    StatsGrid,  RestartBtn,  Meanings,  StaticText1};
@@ -382,21 +391,39 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
         ReplaceLastMemoLine(outcome.summary);
     }
     if (newPuzzle) (session_.ChosenSize() == 4 ? WordSize4 : WordSize5)->setChecked(true);
-    ShowBtn->setEnabled(outcome.possible.giveUp);
-    UndoAction->setEnabled(outcome.possible.undo);
-    RedoAction->setEnabled(outcome.possible.redo);
-    CheckAction->setEnabled(outcome.possible.help);
-    HintAction->setEnabled(outcome.possible.help);
-    ShareAction->setEnabled(outcome.possible.share);
+    ShowPossible(outcome.possible);
     if (outcome.hinted) Lettergrid->setCurrentIndex(Lettergrid->model()->index(outcome.hinted->row, outcome.hinted->col));
     ShowStatus(outcome);
     Lettergrid->MarkRows(outcome.check ? outcome.check->rowsNotWords : std::vector<int>{});
     MarkOverused(outcome.check ? outcome.check->overused : std::vector<LetterOverused>{});
-    if (outcome.changed || outcome.kept) SaveSoon();
+    Keep(outcome);
     // What changed is said before a message takes the screen reader's attention.
     if (const std::string said = session_.Said(outcome); !said.empty()) Announce(said);
     for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();
     for (const std::string& message : outcome.messages) platform_.ShowMessage(message);
+}
+
+void TForm1::ShowPossible(const Possible& possible)
+{
+    ShowBtn->setEnabled(possible.giveUp);
+    UndoAction->setEnabled(possible.undo);
+    RedoAction->setEnabled(possible.redo);
+    CheckAction->setEnabled(possible.help);
+    HintAction->setEnabled(possible.help);
+    ShareAction->setEnabled(possible.share);
+}
+
+void TForm1::Keep(const Outcome& outcome)
+{
+    if (outcome.save) SaveSoon();
+    if (outcome.notice) ShowNotice(*outcome.notice);
+}
+
+void TForm1::ShowNotice(const std::string& text)
+{
+    Notice->setText(QString::fromStdString(text));
+    Notice->setVisible(!text.empty());
+    Announce(text);
 }
 
 void TForm1::MarkOverused(const std::vector<LetterOverused>& overused)
@@ -442,30 +469,48 @@ void TForm1::SaveSoon()
 
 void TForm1::Save()
 {
+    const Outcome stored = Store();
+    if (stored.notice) ShowNotice(*stored.notice);
+    if (Statistics && Statistics->isVisible()) Statistics->Refresh();
+}
+
+Outcome TForm1::Store()
+{
     savePending_ = false;
-    if (stateFile_.isEmpty()) return;
-    // Written whole or not at all: QSaveFile writes a temporary file beside
-    // it and renames it over the old one. A folder that cannot be written
-    // keeps the game from being kept, and nothing else.
-    if (!std::exchange(folderMade_, true)) QDir().mkpath(QFileInfo(stateFile_).absolutePath());
-    QSaveFile file(stateFile_);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    const std::string text = session_.SaveText();
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    file.commit();
+    if (stateFile_.Path().isEmpty()) return {};
+    // The lock lives beside the file; a folder that cannot be made fails the write.
+    stateFile_.MakeFolder();
+    const StateFile::Lock lock(stateFile_);
+    bool written = false;
+    const Outcome stored = session_.Store(stateFile_.Read(), [&](const std::string& text) {
+        return written = stateFile_.Write(text);
+    });
+    unsaved_ = !written;
+    return stored;
+}
+
+KeptText TForm1::ReadKept() const
+{
+    // Under the lock, so that no store renames a file over it while it is
+    // read (Windows refuses the rename then).
+    const StateFile::Lock lock(stateFile_);
+    return stateFile_.Read();
 }
 
 void TForm1::Restore()
 {
-    if (stateFile_.isEmpty()) return;
-    QFile file(stateFile_);
-    constexpr qint64 kLongest = 1 << 20;  // far beyond any game's history
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLongest) return;
-    const QByteArray text = file.read(kLongest);
-    // A damaged or foreign file gives the fresh game the window opens with.
-    if (!session_.Restore(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))) return;
-    Show(session_.Everything(), true);
-    savePending_ = false;  // the file holds this game already
+    if (stateFile_.Path().isEmpty()) return;
+    // A damaged or foreign file gives the fresh game the window opens with;
+    // one that must not be written over says so.
+    Show(session_.Resume(ReadKept()), true);
+}
+
+void TForm1::TakeInOthers()
+{
+    if (stateFile_.Path().isEmpty()) return;
+    const Outcome merged = session_.Merge(ReadKept());
+    ShowPossible(merged.possible);
+    if (Statistics && Statistics->isVisible()) Statistics->Refresh();
 }
 
 void TForm1::UndoClick() { Show(session_.Undo()); }
@@ -497,6 +542,7 @@ void TForm1::HintClick()
 
 void TForm1::StatisticsClick()
 {
+    TakeInOthers();
     if (!Statistics)
         Statistics = new StatisticsDialog([this] { return session_.StatisticsRows(); },
                                           [this] { Show(session_.ResetStatistics()); }, this);
@@ -625,7 +671,16 @@ bool TForm1::event(QEvent* event)
     const auto type = event->type();
     if (isVisible() && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate))
         CentreOnScreen();
+    if (type == QEvent::WindowActivate) Guarded([&] { TakeInOthers(); });
     return done;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The last store now, while its notice can still be shown; one that
+    // failed before is tried once more.
+    if (savePending_ || unsaved_) Save();
+    QWidget::closeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event)

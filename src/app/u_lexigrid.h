@@ -12,6 +12,7 @@
 #include "cell_grid.h"
 #include "game_session.h"
 #include "random_source.h"
+#include "state_file.h"
 
 class QAction;
 class QButtonGroup;
@@ -93,6 +94,9 @@ public:
     QLabel* StatusLine;
     // After the end: the square's words with what they mean.
     QPlainTextEdit* Meanings;
+    // What the player is told about keeping the game (it could not be
+    // saved, or is left as it is): shown until the next notice replaces it.
+    QLabel* Notice;
     StatisticsDialog* Statistics = nullptr;  // made when first asked for
 
     LetterGridView* Lettergrid;
@@ -108,6 +112,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -126,11 +131,22 @@ private:
     void ShowTexts();
     void ShowStatus(const Outcome& outcome);
     void MarkOverused(const std::vector<LetterOverused>& overused);
-    // The game written to the state file as soon as the event loop is free,
+    void ShowPossible(const Possible& possible);
+    // What `outcome` asks of keeping the game: a store, a notice.
+    void Keep(const Outcome& outcome);
+    void ShowNotice(const std::string& text);
+    // The game stored in the state file as soon as the event loop is free,
     // and at the latest when the window goes.
     void SaveSoon();
     void Save();
+    // Reads the state file again, under its lock, and writes the game with
+    // what it holds, showing nothing.
+    Outcome Store();
     void Restore();
+    // What another window or copy stored since, taken in (its statistics).
+    void TakeInOthers();
+    // The state file as it is now, read under its lock.
+    KeptText ReadKept() const;
     // Runs a handler; an error that escapes it goes to the error box.
     template <class Handler>
     void Guarded(Handler&& handler);
@@ -138,7 +154,7 @@ private:
     DesktopPlatform& platform_;
     RandomSource& random_;
     QString programPath_;
-    QString stateFile_;
+    StateFile stateFile_;
     GameSession session_;
     CellGrid lettergridTexts_{4, 4};
     CellGrid statsGridTexts_{5, 3};
@@ -146,7 +162,7 @@ private:
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
     bool savePending_ = false;
-    bool folderMade_ = false;  // the state file's folder, made before the first save
+    bool unsaved_ = false;      // the last store wrote nothing: tried again at the latest on closing
     bool applyingColours_ = false;
     bool centredOnce_ = false;  // centred at least once, for `centredFor_`
     bool centred_ = false;      // centred with the frame's real size

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -143,9 +144,14 @@ private slots:
         QCOMPARE(value(kStatisticsLabels[3], 0), QStringLiteral("1"));
         QCOMPARE(value(kStatisticsLabels[0], 1), QStringLiteral("0"));  // 5 x 5
         Shoot(*form.Statistics, "lexigrid-statistics");
-        for (QPushButton* button : form.Statistics->findChildren<QPushButton*>())
-            if (button->text() == QString::fromLatin1(kStatisticsReset)) button->click();
-        QCOMPARE(value(kStatisticsLabels[0], 0), QStringLiteral("0"));
+        form.Statistics->ResetButton->click();
+        // It asks first.
+        QCOMPARE(value(kStatisticsLabels[0], 0), QStringLiteral("2"));
+        auto* question = form.Statistics->findChild<QMessageBox*>(QStringLiteral("ResetQuestion"));
+        QVERIFY(question);
+        for (QAbstractButton* button : question->buttons())
+            if (button->text() == QString::fromLatin1(kResetCaption)) button->click();
+        QTRY_COMPARE(value(kStatisticsLabels[0], 0), QStringLiteral("0"));
         QVERIFY(form.Session().Stats() == lexigrid::Statistics{});
         form.Statistics->close();
     }
