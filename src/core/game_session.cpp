@@ -680,6 +680,11 @@ Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const 
     const SavedGame saved = another ? MergedSave(ReadSavedGame(kept.text), Saved()) : Saved();
     if (another) TakeIn(saved);
     std::string text = WriteSavedGame(saved);
+    // Never more than a later start would read back.
+    if (text.size() > kLongestSave) {
+        Notice(SaveTooLarge(kLongestSave >> 20), outcome);
+        return outcome;
+    }
     const bool written = write(text);
     if (written) lastStored_ = std::move(text);
     const bool failedBefore = !notice_.empty() && notice_ != kSavedAgain;

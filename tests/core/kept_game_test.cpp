@@ -201,6 +201,15 @@ TEST_F(KeptGameTest, ANewerOrUnreadableSaveIsNamedAndLeftAsItIs)
         EXPECT_FALSE(stored.notice) << "told once: " << c.notice;
         EXPECT_EQ(test::Dump(game.State()), "CARD|AR__|R___|D___");  // the game plays on
     }
+    // A save that this session's plays would take past what a start reads back.
+    const KeptText nearly{KeptText::Kind::Text, "lexigrid-game 2\n" + std::string(kLongestSave - 30, 'x') + "\n"};
+    GameSession game;
+    Start(game);
+    EXPECT_FALSE(game.Resume(nearly).notice);
+    Play(game, {"new4", "r@1,1"});
+    bool written = false;
+    EXPECT_EQ(game.Store(nearly, [&](const std::string&) { return written = true; }).notice, SaveTooLarge(16));
+    EXPECT_FALSE(written);
 }
 
 // A write that fails leaves the old copy (the front end's writer keeps it),
