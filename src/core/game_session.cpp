@@ -250,7 +250,15 @@ Outcome GameSession::Record(const Move& move)
 
 Outcome GameSession::Key(char key, int col, int row) { return Record({Move::Kind::Key, key, col, row}); }
 Outcome GameSession::Restart() { return Record({Move::Kind::Restart}); }
-Outcome GameSession::GiveUp() { return Record({Move::Kind::GiveUp}); }
+
+Outcome GameSession::GiveUp()
+{
+    // Once the puzzle has ended, the game's square never replaces the
+    // player's: a give-up is refused, though Redo may still bring back one
+    // that ended it.
+    if (puzzle_.end != End::None) return Finish(state_, {});
+    return Record({Move::Kind::GiveUp});
+}
 
 Outcome GameSession::Undo()
 {
@@ -289,31 +297,29 @@ PlayerGrid GameSession::Grid() const
 Outcome GameSession::Check()
 {
     Outcome outcome;
-    if (state_.hasSquare) {
+    if (Allowed().help) {
         const GridCheck check = CheckGrid(Grid(), CountLetters(state_.solution), candidates_);
         outcome.spoken = CheckSaid(check);
+        outcome.finding = outcome.spoken;
         outcome.check = check;
-        // Help once the puzzle has ended changes nothing of its result.
-        if (puzzle_.end == End::None) {
-            outcome.kept = !puzzle_.helped;
-            puzzle_.helped = true;
-        }
+        outcome.kept = !puzzle_.helped;
+        puzzle_.helped = true;
     }
     return Finish(state_, std::move(outcome));
 }
 
 Outcome GameSession::Hint(int col, int row)
 {
-    if (!state_.hasSquare) return Finish(state_, {});
+    if (!Allowed().help) return Finish(state_, {});
     const auto hint = HintFor(Grid(), col, row, state_.solution);
     if (!hint) {
         Outcome none;
-        none.spoken = kHintNone;
+        none.spoken = none.finding = kHintNone;
         return Finish(state_, std::move(none));
     }
     // Help before the key, so that a hint that solves the square is a solve with help.
     const bool helped = puzzle_.helped;
-    if (puzzle_.end == End::None) puzzle_.helped = true;
+    puzzle_.helped = true;
     Outcome outcome = Record({Move::Kind::Key, hint->letter, hint->col, hint->row});
     if (!outcome.changed) {
         puzzle_.helped = helped;
@@ -334,6 +340,7 @@ Outcome GameSession::Play(const Move& move)
     case Move::Kind::Today: return Today(move.date);
     case Move::Kind::Check: return Check();
     case Move::Kind::Hint: return Hint(move.col, move.row);
+    case Move::Kind::GiveUp: return GiveUp();
     default: return Record(move);
     }
 }
@@ -354,7 +361,7 @@ std::string GameSession::StatusLine(const Outcome& outcome) const
     std::string line = TodaysSquareLabel();
     const std::string difficulty = DifficultyName();
     if (!difficulty.empty()) line += (line.empty() ? "" : ", ") + difficulty;
-    if (outcome.check && !outcome.spoken.empty()) line += (line.empty() ? "" : ". ") + outcome.spoken;
+    if (!outcome.finding.empty()) line += (line.empty() ? "" : ". ") + outcome.finding;
     return line;
 }
 
@@ -414,8 +421,10 @@ Outcome GameSession::Finish(const GameState& before, Outcome outcome) const
 
 Possible GameSession::Allowed() const
 {
-    return {state_.hasSquare, at_ > 0, at_ < steps_.size(), state_.hasSquare,
-            state_.hasSquare && puzzle_.end != End::None};
+    // Once the puzzle has ended ("Solved" or I give up), for good: no more
+    // giving up, checking or hints.
+    const bool playing = state_.hasSquare && puzzle_.end == End::None;
+    return {playing, at_ > 0, at_ < steps_.size(), playing, state_.hasSquare && puzzle_.end != End::None};
 }
 
 Outcome GameSession::Everything() const

@@ -297,8 +297,12 @@ private slots:
         QCOMPARE(desktop.messages, std::vector<std::string>{kSolvedBuilt});
         QCOMPARE(test::DumpTable(form->StatsGridTexts()), std::string("A3/3 E2/2 R3/3 T1/1"));
 
+        // Solved: giving up is over, Restart still empties the grid.
+        QVERIFY(!form->ShowBtn->isEnabled());
         QTest::mouseClick(form->RestartBtn, Qt::LeftButton);
         QCOMPARE(test::Dump(form->LettergridTexts()), std::string("CARD|A___|R___|D___"));
+        QVERIFY(!form->ShowBtn->isEnabled());
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
         QTest::mouseClick(form->ShowBtn, Qt::LeftButton);
         QCOMPARE(test::Dump(form->LettergridTexts()), std::string("CARD|AREA|REAR|DART"));
         QCOMPARE(form->Lettergrid->model()->data(form->Lettergrid->model()->index(3, 3)).toString(), QStringLiteral("T"));

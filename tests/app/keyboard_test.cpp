@@ -101,8 +101,9 @@ private slots:
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
         } cases[] = {
-            {form.MakeBtn, Qt::Key_Return, Qt::NoModifier},  {form.MakeBtn, Qt::Key_Enter, Qt::KeypadModifier},
-            {form.ShowBtn, Qt::Key_Return, Qt::NoModifier},  {form.ShowBtn, Qt::Key_Enter, Qt::KeypadModifier},
+            // I give up ends the puzzle, and New Puzzle starts the next.
+            {form.ShowBtn, Qt::Key_Return, Qt::NoModifier},  {form.MakeBtn, Qt::Key_Return, Qt::NoModifier},
+            {form.ShowBtn, Qt::Key_Enter, Qt::KeypadModifier}, {form.MakeBtn, Qt::Key_Enter, Qt::KeypadModifier},
             {form.RestartBtn, Qt::Key_Return, Qt::NoModifier}, {form.RestartBtn, Qt::Key_Enter, Qt::KeypadModifier},
             {form.RestartBtn, Qt::Key_Space, Qt::NoModifier},
         };
