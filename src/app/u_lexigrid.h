@@ -22,6 +22,7 @@ class QGroupBox;
 class QPainter;
 class QPushButton;
 class QRadioButton;
+class QTextEdit;
 
 namespace lexigrid {
 
@@ -31,13 +32,17 @@ class StatisticsDialog;
 class LetterGridView;
 class StringGridView;
 
+// The client area: the game's controls in their places, 688 x 566 as the
+// game lays them out, with a band below them for the status line and the
+// words' meanings (the footer along the bottom edge moves down with it).
 inline constexpr int kClientWidth = 688;
-inline constexpr int kClientHeight = 566;
+inline constexpr int kBandTop = 474;
+inline constexpr int kClientHeight = 650;
 
 // The main window: builds and lays out the controls, hands their events to
 // the game session and shows what each did. The rules live in the session.
 // Below the menu bar the client area holds the controls as the game lays
-// them out, kClientWidth x kClientHeight.
+// them out, kClientWidth x kClientHeight; the window is never made smaller.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -67,6 +72,9 @@ public:
     void HintClick();
     void StatisticsClick();
     void ShareClick();
+    // The About box: the version, who made the game and of what, and the
+    // licences' texts; it opens over the window and returns at once.
+    void AboutClick();
     // Opens the puzzle of an ID; a malformed one is a message.
     void OpenPuzzleId(const QString& id);
     void StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRect& rect) const;
@@ -84,15 +92,18 @@ public:
 
     QMenuBar* MenuBar;
     QWidget* Client;  // the controls, below the menu bar
+    QAction* GiveUpAction;
     QAction* UndoAction;
     QAction* RedoAction;
     QAction* CheckAction;
     QAction* HintAction;
     QAction* ShareAction;
-    // Which day's square is played and how hard it is; Check's finding.
+    // Below the controls: which day's square is played and how hard it is,
+    // Check's finding, wrapped as long as it is; under it, after the end,
+    // the square's words with what they mean.
+    QWidget* StatusBand;
     QLabel* StatusLine;
-    // After the end: the square's words with what they mean.
-    QPlainTextEdit* Meanings;
+    QTextEdit* Meanings;
     StatisticsDialog* Statistics = nullptr;  // made when first asked for
 
     LetterGridView* Lettergrid;
