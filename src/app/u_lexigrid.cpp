@@ -28,7 +28,9 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtMath>
 #include <cctype>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -259,7 +261,6 @@ void TForm1::BuildControls()
     // The band spans the controls' width; the status line takes the lines
     // its text needs, and the meanings the rest.
     StatusBand = new QWidget(Client);
-    StatusBand->setGeometry(24, kBandTop, 633, kClientHeight - kBandTop - 28);
     StatusBand->setCursor(Qt::ArrowCursor);
     StatusLine = new QLabel(StatusBand);
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
@@ -287,6 +288,13 @@ void TForm1::BuildControls()
     band->addWidget(StatusLine);
     band->addWidget(Meanings, 1);
     band->addStretch(0);  // the room the meanings leave while they are hidden
+    // One line of the status line, as it is after the end, and the
+    // meanings' room under it; the footer below the band.
+    const int statusHeight = qCeil(QFontMetricsF(StatusLine->font()).lineSpacing()) + 1;
+    const int meaningsHeight = qCeil(kMeaningsLines * QFontMetricsF(Meanings->font()).lineSpacing()) +
+                               2 * qCeil(Meanings->document()->documentMargin()) + 2 * Meanings->frameWidth() + 2;
+    StatusBand->setGeometry(24, kBandTop, 633, statusHeight + band->spacing() + meaningsHeight);
+    clientHeight_ = StatusBand->geometry().bottom() + 1 + 4 + StaticText1->fontMetrics().height() + 4;
 
     // The order a player reads the window in: the left column from the
     // puzzle down, then the right one, then the band and the footer.
@@ -296,7 +304,7 @@ void TForm1::BuildControls()
     BuildMenus();
     // The client area below the menu bar keeps the game's size, and the
     // window never gets smaller: its controls stay where they are.
-    resize(kClientWidth, kClientHeight + MenuBar->sizeHint().height());
+    resize(kClientWidth, clientHeight_ + MenuBarHeight());
     setMinimumSize(size());
     ApplyColours();
     Lettergrid->setFocus();
@@ -640,11 +648,22 @@ void TForm1::StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRec
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int menuHeight = MenuBar->sizeHint().height();
+    const int menuHeight = MenuBarHeight();
     MenuBar->setGeometry(0, 0, width(), menuHeight);
     Client->setGeometry(0, menuHeight, width(), height() - menuHeight);
     const int footerHeight = StaticText1->fontMetrics().height() + 4;
     StaticText1->setGeometry(0, Client->height() - footerHeight, Client->width(), footerHeight);
+}
+
+int TForm1::MenuBarHeight() const
+{
+    // The client area starts on a whole device pixel, also where a logical
+    // pixel is 1.25 or 1.5 of them: the controls' frames, on whole logical
+    // pixels, then fall on whole device pixels and none is lost.
+    const qreal ratio = devicePixelRatioF();
+    int height = MenuBar->sizeHint().height();
+    for (int more = 0; more < 4 && std::abs(height * ratio - std::round(height * ratio)) > 0.01; ++more) ++height;
+    return height;
 }
 
 void TForm1::ApplyColours()

@@ -32,17 +32,20 @@ class StatisticsDialog;
 class LetterGridView;
 class StringGridView;
 
-// The client area: the game's controls in their places, 688 x 566 as the
-// game lays them out, with a band below them for the status line and the
-// words' meanings (the footer along the bottom edge moves down with it).
+// The client area: the game's controls in their places as the game lays
+// them out in 688 x 566, with a band below them, from kBandTop, for the
+// status line and the words' meanings; the footer along the bottom edge
+// moves down with it.
 inline constexpr int kClientWidth = 688;
 inline constexpr int kBandTop = 474;
-inline constexpr int kClientHeight = 650;
+// The band's room for the meanings: four words of the longest kind, two
+// lines each, in the meanings' font as this desktop draws it.
+inline constexpr int kMeaningsLines = 8;
 
 // The main window: builds and lays out the controls, hands their events to
 // the game session and shows what each did. The rules live in the session.
 // Below the menu bar the client area holds the controls as the game lays
-// them out, kClientWidth x kClientHeight; the window is never made smaller.
+// them out, kClientWidth x ClientHeight(); the window is never made smaller.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -80,6 +83,7 @@ public:
     void StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRect& rect) const;
 
     const GameSession& Session() const { return session_; }
+    int ClientHeight() const { return clientHeight_; }
     // The texts the two grids show, made from the session's state.
     const CellGrid& LettergridTexts() const { return lettergridTexts_; }
     const CellGrid& StatsGridTexts() const { return statsGridTexts_; }
@@ -129,6 +133,7 @@ private:
     // blue captions that stay readable on it.
     void ApplyColours();
     void CentreOnScreen();
+    int MenuBarHeight() const;
     void BuildMenus();
     void ReplaceLastMemoLine(const std::string& line);
     // Shows what a call of the session did; `newPuzzle` fits the grids as
@@ -156,6 +161,7 @@ private:
     std::string overusedLetters_;  // a to z, as Check found them
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
+    int clientHeight_ = 0;
     bool savePending_ = false;
     bool folderMade_ = false;  // the state file's folder, made before the first save
     bool applyingColours_ = false;

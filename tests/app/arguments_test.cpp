@@ -2,6 +2,9 @@
 // by the real program without a window, or a display to show one on.
 #include <QProcess>
 #include <QTest>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "game_arguments.h"
 
@@ -117,7 +120,25 @@ private slots:
         }
     }
 
-#ifndef _WIN32
+#ifdef _WIN32
+    // The copyright as Explorer's Properties show it, from the program's
+    // version resource.
+    void theVersionResourceNamesTheCopyright()
+    {
+        const std::wstring program = QStringLiteral(LEXIGRID_PROGRAM).toStdWString();
+        std::vector<char> info(GetFileVersionInfoSizeW(program.c_str(), nullptr));
+        QVERIFY(!info.empty() && GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+        const auto value = [&](const wchar_t* name) {
+            wchar_t* text = nullptr;
+            UINT length = 0;
+            const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+            if (!VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) || !text) return QString();
+            return QString::fromWCharArray(text);
+        };
+        QCOMPARE(value(L"LegalCopyright"), QStringLiteral("Copyright \u00a9 2026 the Lexigrid authors. MIT licence."));
+        QCOMPARE(value(L"ProductVersion"), QStringLiteral(LEXIGRID_TEST_VERSION));
+    }
+#else
     void aFailedWriteIsAnError()
     {
         QProcess process;

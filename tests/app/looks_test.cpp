@@ -336,6 +336,9 @@ private slots:
         QVERIFY(meanings.isVisible());
         QCOMPARE(meanings.document()->blockCount(), 4);
         const qreal needed = meanings.document()->size().height();
+        qInfo("meanings in %s at %g: %g of text in %d, a line %d; the status line in %s, a line %d", qPrintable(meanings.font().family()),
+              meanings.devicePixelRatioF(), needed, meanings.viewport()->height(), meanings.fontMetrics().lineSpacing(),
+              qPrintable(status.font().family()), status.fontMetrics().lineSpacing());
         QVERIFY2(meanings.verticalScrollBar()->maximum() == 0 && needed <= meanings.viewport()->height(),
                  qPrintable(QStringLiteral("%1 of text in %2").arg(needed).arg(meanings.viewport()->height())));
         QVERIFY(wholeAboveTheFooter(meanings));
@@ -353,6 +356,18 @@ private slots:
             QVERIFY(!menus->font().bold());
             QVERIFY(!menus->font().underline());
         }
+    }
+
+    // The client area starts on a whole device pixel at this scale, so
+    // that no frame of its controls falls between two and is lost.
+    void theControlsStartOnWholeDevicePixels()
+    {
+        Game game(kCardSquare);
+        const qreal top = game.form->Client->y() * game.form->devicePixelRatioF();
+        QVERIFY2(qAbs(top - qRound(top)) < 0.01, qPrintable(QString::number(top)));
+        const QImage picture = Picture(*game.form);
+        const QPoint frame = game.form->Lettergrid->mapTo(game.form.get(), QPoint(game.form->Lettergrid->width() / 2, 0));
+        QVERIFY(picture.pixelColor(frame * picture.devicePixelRatio()) != game.form->palette().color(QPalette::Window));
     }
 
     void titleBarStaysOnTheScreen()
