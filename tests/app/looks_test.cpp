@@ -336,9 +336,10 @@ private slots:
         QVERIFY(meanings.isVisible());
         QCOMPARE(meanings.document()->blockCount(), 4);
         const qreal needed = meanings.document()->size().height();
-        qInfo("meanings in %s at %g: %g of text in %d, a line %d; the status line in %s, a line %d", qPrintable(meanings.font().family()),
-              meanings.devicePixelRatioF(), needed, meanings.viewport()->height(), meanings.fontMetrics().lineSpacing(),
-              qPrintable(status.font().family()), status.fontMetrics().lineSpacing());
+        qInfo("meanings in %s at %g: %g of text in %d, a line %d; the status line in %s, a line %d; the client area %d x %d",
+              qPrintable(meanings.font().family()), meanings.devicePixelRatioF(), needed, meanings.viewport()->height(),
+              meanings.fontMetrics().lineSpacing(), qPrintable(status.font().family()), status.fontMetrics().lineSpacing(),
+              form->Client->width(), form->ClientHeight());
         QVERIFY2(meanings.verticalScrollBar()->maximum() == 0 && needed <= meanings.viewport()->height(),
                  qPrintable(QStringLiteral("%1 of text in %2").arg(needed).arg(meanings.viewport()->height())));
         QVERIFY(wholeAboveTheFooter(meanings));
