@@ -1,7 +1,8 @@
 // What the game keeps as text, read from any bytes: the played squares,
-// the statistics and the frequencies. Byte 0 chooses which; the rest is the
-// text. Reading never crashes, and whatever reads back is written again as
-// the same text.
+// the statistics, the frequencies and the whole saved game. Byte 0 chooses
+// which; the rest is the text. Reading never crashes, and whatever reads
+// back is written again as the same text; a saved game written once reads
+// back as itself, and merged with itself stays itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "difficulty.h"
 #include "played_squares.h"
+#include "saved_game.h"
 #include "statistics.h"
 
 namespace {
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace lexigrid;
     if (size == 0) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0:
         if (const auto played = PlayedSquares::FromText(text)) Require(played->ToText() == text);
         break;
@@ -38,6 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(ReadStatistics(text) == Statistics{});
         }
         break;
+    case 3: {
+        if (NewerSaveVersion(text)) break;  // never read nor written over
+        const SavedGame saved = ReadSavedGame(text);
+        const std::string written = WriteSavedGame(saved);
+        const SavedGame again = ReadSavedGame(written);
+        Require(WriteSavedGame(again) == written);
+        if (again.games.size() <= kKeptGames) Require(WriteSavedGame(MergedSave(again, again)) == written);
+        break;
+    }
     default:
         if (const auto frequencies = WordFrequencies::FromText(text)) {
             // Every word of a line reads back as its value.

@@ -14,7 +14,7 @@ cmake --build build-web-wasm
 # The word list tool, natively, for the shipped list in its front-coded form.
 cmake -S . -B build-web-tool -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIGRID_BUILD_APP=OFF \
   -DLEXIGRID_BUILD_TESTS=OFF -DLEXIGRID_BUILD_BENCH=OFF >/dev/null
-cmake --build build-web-tool --target general_dic general_def
+cmake --build build-web-tool --target general_dic general_def frequencies_txt schedule_txt
 
 # npm ci again when the lock changed or another Node.js or npm is on PATH
 # (the test command's 18.20.4 and 9.2.0, or the machine's own).
@@ -37,9 +37,10 @@ for size in 192 512; do
   rsvg-convert --width $size --height $size --output "$out/icons/lexigrid-$size.png" data/lexigrid.svg
 done
 
-# The words' meanings are fetched when a puzzle first ends, and kept then
-# (the service worker keeps what it fetches), not with every first visit.
-cp build-web-tool/General.def "$out/"
+# The words' meanings are fetched when a puzzle first ends, the days'
+# schedule when Today's square is first asked for, and kept then (the
+# service worker keeps what it fetches), not with every first visit.
+cp build-web-tool/General.def build-web-tool/Schedule.txt "$out/"
 # The service worker's files and its version, which changes with any file.
 version=$(sh scripts/web_precache.sh "$out")
 # Compressed once here, not at every answer: the server sends FILE.gz to a

@@ -8,7 +8,7 @@ trap 'rm -rf "$root"' EXIT
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$root/usr"
 for file in lib/lexigrid/lexigrid lib/lexigrid/lexigrid-dic lib/lexigrid/General.dic lib/lexigrid/Frequencies.txt \
-            lib/lexigrid/General.def \
+            lib/lexigrid/General.def lib/lexigrid/Schedule.txt \
             share/applications/io.github.lexigrid.Lexigrid.desktop \
             share/metainfo/io.github.lexigrid.Lexigrid.metainfo.xml \
             share/icons/hicolor/scalable/apps/lexigrid.svg \

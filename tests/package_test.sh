@@ -44,7 +44,7 @@ for entry in \
     "/usr/games/lexigrid-dic -> ../lib/games/lexigrid/lexigrid-dic" \
     /usr/lib/games/lexigrid/lexigrid /usr/lib/games/lexigrid/lexigrid-dic \
     /usr/lib/games/lexigrid/General.dic /usr/lib/games/lexigrid/Frequencies.txt \
-    /usr/lib/games/lexigrid/General.def \
+    /usr/lib/games/lexigrid/General.def /usr/lib/games/lexigrid/Schedule.txt \
     /usr/share/applications/io.github.lexigrid.Lexigrid.desktop \
     /usr/share/metainfo/io.github.lexigrid.Lexigrid.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/lexigrid.svg \

@@ -20,6 +20,8 @@ enum Option : int {
     kUsed,
     kId,
     kDate,
+    kFrom,
+    kDays,
     kVersion,
     kHelpOption = 'h',
 };
@@ -35,6 +37,8 @@ const option kOptions[] = {
     {"used", no_argument, nullptr, kUsed},
     {"id", required_argument, nullptr, kId},
     {"date", required_argument, nullptr, kDate},
+    {"from", required_argument, nullptr, kFrom},
+    {"days", required_argument, nullptr, kDays},
     {"help", no_argument, nullptr, kHelpOption},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -55,7 +59,8 @@ bool Takes(const std::string& command, int value)
     if (command == "list") return value == kFirst || value == kLast || value == kMin || value == kMax;
     if (command == "square") return value == kSize || value == kCount || value == kSeed || value == kId;
     if (command == "count") return value == kSize || value == kUsed;
-    if (command == "today") return value == kSize || value == kDate;
+    if (command == "today" || command == "day") return value == kSize || value == kDate;
+    if (command == "schedule") return value == kFrom || value == kDays;
     return false;
 }
 
@@ -70,6 +75,7 @@ Range RangeOf(int value)
     switch (value) {
     case kCount: return {1, 100000000};
     case kSeed: return {0, std::numeric_limits<std::uint64_t>::max()};
+    case kDays: return {1, 100000};
     default: return {1, 255};
     }
 }
@@ -79,7 +85,7 @@ Range RangeOf(int value)
 std::string Needs(int value)
 {
     if (value == kFirst || value == kLast) return Dashed(value) + " needs a single character";
-    if (value == kDate) return Dashed(value) + " needs a date YYYY-MM-DD";
+    if (value == kDate || value == kFrom) return Dashed(value) + " needs a date YYYY-MM-DD";
     const Range range = RangeOf(value);
     return Dashed(value) + " needs a number from " + std::to_string(range.low) + " to " + std::to_string(range.high);
 }
@@ -124,20 +130,33 @@ char Character(int value, const char* text)
 void Check(const CommandLine& line, const std::vector<int>& given)
 {
     const std::string& command = line.command;
-    const std::size_t operands = command == "compile" ? 2 : 1;
+    const std::size_t operands = command == "compile" || command == "schedule" || command == "meaning" ? 2
+                                 : command == "compile-schedule"                                   ? 3
+                                                                                                   : 1;
     if (command.empty()) Refuse("missing command");
     if (command != "list" && command != "stats" && command != "square" && command != "count" && command != "today" &&
-        command != "compile")
+        command != "compile" && command != "meaning" && command != "day" && command != "schedule" &&
+        command != "compile-schedule")
         Refuse("unknown command " + command);
     for (const int value : given)
         if (!Takes(command, value)) Refuse(Dashed(value) + " does not apply to " + command);
+    if (command == "meaning" || command == "schedule" || command == "compile-schedule") {
+        static const char* const kNames[][3] = {{"FILE", "WORD", ""}, {"FILE", "SCHEDULE", ""}, {"FILE", "SCHEDULE", "OUT"}};
+        const auto& names = kNames[command == "meaning" ? 0 : command == "schedule" ? 1 : 2];
+        if (line.operands.size() < operands) Refuse(std::string("missing ") + names[line.operands.size()]);
+        if (command != "meaning" && line.operands.size() > operands)
+            Refuse("unexpected argument " + line.operands[operands]);
+        return;
+    }
     if (line.operands.size() < operands) {
         if (operands == 1) Refuse("missing FILE");
         Refuse(line.operands.empty() ? "missing IN" : "missing OUT");
     }
     if (line.operands.size() > operands) Refuse("unexpected argument " + line.operands[operands]);
-    if ((command == "square" || command == "count" || command == "today") && line.size == 0 && !line.id)
+    if ((command == "square" || command == "count" || command == "today" || command == "day") && line.size == 0 &&
+        !line.id)
         Refuse(command + " needs --size N");
+    if (command == "day" && line.size != 4 && line.size != 5) Refuse("day needs --size 4 or 5");
     if (line.id && (line.size != 0 || line.seed || line.count != 1)) Refuse("--id names one square: no --size, --seed or --count");
 }
 
@@ -182,6 +201,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args)
             line.date = ParseDate(optarg);
             if (!line.date) Refuse(Needs(value));
             break;
+        case kFrom:
+            line.from = ParseDate(optarg);
+            if (!line.from) Refuse(Needs(value));
+            break;
+        case kDays: line.days = Number(value, optarg); break;
         }
         given.push_back(value);
     }

@@ -14,8 +14,9 @@ namespace lexigrid {
 struct CommandLine {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
-    std::string command;                // list, stats, square, count, today or compile
-    std::vector<std::string> operands;  // FILE, or IN and OUT
+    // list, stats, square, count, today, day, meaning, compile, schedule or compile-schedule
+    std::string command;
+    std::vector<std::string> operands;  // FILE, IN and OUT, FILE and WORDs, or FILE, SCHEDULE and OUT
     char first = 'a';
     char last = 'z';
     std::uint8_t minLen = 1;
@@ -25,7 +26,9 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> id;  // square: the puzzle ID to build
     bool used = false;  // count: the words of the squares, not the numbers
-    std::optional<CalendarDate> date;  // today: the day, else the local date
+    std::optional<CalendarDate> date;  // today, day: the day, else the local date
+    std::optional<CalendarDate> from;  // schedule: the first day it may change
+    std::optional<std::size_t> days;   // schedule: how many days it holds at least
 };
 
 // A command line that cannot be run; `message` says why, in a line of its own.

@@ -1,14 +1,18 @@
 #include "dic_tool.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <new>
 #include <optional>
 #include <ostream>
+#include <set>
 
 #include "command_line.h"
+#include "daily_schedule.h"
+#include "definitions.h"
 #include "entry.h"
 #include "fd_output.h"
 #include "in_out_error.h"
@@ -17,9 +21,11 @@
 #include "puzzle_id.h"
 #include "random_source.h"
 #include "replace_file.h"
+#include "schedule_plan.h"
 #include "square_count.h"
 #include "square_enumeration.h"
 #include "square_search.h"
+#include "text_input.h"
 #include "todays_square.h"
 #include "udict.h"
 
@@ -166,18 +172,151 @@ int Count(const Context& c)
     return kExitOk;
 }
 
+// A file beside the list, as the game finds it (none beside standard input).
+std::string Beside(const std::string& list, const std::string& name)
+{
+    if (list == "-") return {};
+    const auto slash = list.find_last_of("/\\");
+    return (slash == std::string::npos ? std::string() : list.substr(0, slash + 1)) + name;
+}
+
 int Today(const Context& c)
 {
     TDic dic;
     if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
     const CandidateWords words = CollectCandidates(dic, c.line.size);
     const SquareEnumeration squares(words, c.line.size);
-    const Square square = TodaysSquare(c.line.date.value_or(LocalDate()), squares);
+    // The game's rule: the schedule beside the list, else the shuffle.
+    const std::string scheduleFile = Beside(c.line.operands[0], "Schedule.txt");
+    const auto schedule = scheduleFile.empty() ? std::nullopt : LoadSchedule(scheduleFile);
+    const CalendarDate date = c.line.date.value_or(LocalDate());
+    const Square square = TodaysSquare(date, squares, schedule ? &*schedule : nullptr, ListFingerprint(dic));
     if (square.empty()) {
         c.out << kNoSquareFound << '\n';
         return kExitNoSquare;
     }
-    PrintRows(square, c.out);
+    if (c.line.command == "today") {
+        PrintRows(square, c.out);
+        return kExitOk;
+    }
+    // day: the square with its ID, then what its words mean, as the game shows them after the end.
+    const PuzzleId id{c.line.size, 0, ListFingerprint(dic),
+                      TodaysSquareIndex(date, c.line.size, squares.Count(), schedule ? &*schedule : nullptr,
+                                        ListFingerprint(dic))};
+    PrintRows(square, c.out, IdText(id));
+    const Definitions definitions = Definitions::Load(Beside(c.line.operands[0], "General.def"));
+    std::set<std::string> seen;
+    for (const std::string& word : square)
+        if (seen.insert(word).second) {
+            const std::string text = definitions.Text(word);
+            c.out << (text.empty() ? word : text) << '\n';
+        }
+    return kExitOk;
+}
+
+// meaning: each word as the game shows it, from General.def beside the list.
+int Meaning(const Context& c)
+{
+    const std::string file = Beside(c.line.operands[0], "General.def");
+    const Definitions definitions = Definitions::Load(file);
+    if (definitions.Size() == 0) {
+        c.err << "lexigrid-dic: " << (file.empty() ? "General.def" : file) << ": no definitions (missing or damaged)\n";
+        return kExitFileError;
+    }
+    int status = kExitOk;
+    for (std::size_t at = 1; at < c.line.operands.size() && c.out; ++at) {
+        const std::string& word = c.line.operands[at];
+        const std::string text = definitions.Text(word);
+        if (text.empty()) status = kExitNoSquare;
+        c.out << (text.empty() ? word + ": no meaning" : text) << '\n';
+    }
+    return status;
+}
+
+// The game's sides, 4 and 5: their squares of the list.
+std::map<int, ListSquares> SidesOf(TDic& dic, std::vector<CandidateWords>& words)
+{
+    std::map<int, ListSquares> lists;
+    words.reserve(2);
+    for (const int side : {4, 5}) {
+        words.push_back(CollectCandidates(dic, side));
+        lists.emplace(side, ListSquares::Of(words.back(), side));
+    }
+    return lists;
+}
+
+// The first day that no time zone has reached: two days after the UTC date.
+CalendarDate FirstUnshownDay()
+{
+    const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return DateOfDay(now.time_since_epoch().count() + 2);
+}
+
+std::optional<SchedulePlan> ReadPlan(const std::string& fileName, const Context& c, bool& failed)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(fileName, ec)) return std::nullopt;
+    std::vector<std::string> faults;
+    SchedulePlan plan = SchedulePlan::Parse(ReadWholeFile(fileName), faults);
+    for (const std::string& fault : faults) c.err << "lexigrid-dic: " << fileName << ": " << fault << '\n';
+    failed = !faults.empty();
+    return plan;
+}
+
+int Schedule(const Context& c)
+{
+    TDic dic;
+    if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
+    const std::string& file = c.line.operands[1];
+    bool failed = false;
+    const auto plan = ReadPlan(file, c, failed);
+    if (failed) return kExitFileError;
+    std::vector<CandidateWords> words;
+    const auto lists = SidesOf(dic, words);
+    std::map<int, PlanFigures> figures;
+    const CalendarDate from = c.line.from.value_or(FirstUnshownDay());
+    const auto next = UpdatePlan(plan, lists, from, c.line.days, figures);
+    if (!next) {
+        c.err << "lexigrid-dic: the list's squares do not fill the schedule; give fewer --days\n";
+        return kExitNoSquare;
+    }
+    for (const std::string& fault : CheckPlan(*next, lists)) c.err << "lexigrid-dic: " << fault << '\n';
+    const std::string text = next->Text();
+    ReplaceFile(file, [&](int fd) { WriteAll(fd, text, file); });
+    for (const auto& [side, f] : figures) {
+        const CalendarDate last = DateOfDay(DayNumber(next->first) + static_cast<std::int64_t>(f.days) - 1);
+        c.out << side << 'x' << side << ": " << f.days << " days, " << FormatDate(next->first) << " to "
+              << FormatDate(last) << "; " << f.keptShown << " shown kept, " << f.kept << " kept, " << f.replaced
+              << " replaced, " << f.added << " added; " << f.unused << " squares left for replacements; of the "
+              << f.laterDays << " days after " << FormatDate(next->shown) << ", " << f.nearRepeats
+              << " share 3 words or more and " << f.sharingTwo << " share 2 with a square of the 30 days before\n";
+    }
+    return kExitOk;
+}
+
+// compile-schedule: the check of the build, and the game's form of the schedule.
+int CompileSchedule(const Context& c)
+{
+    TDic dic;
+    if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
+    const std::string& file = c.line.operands[1];
+    const std::string& out = c.line.operands[2];
+    bool failed = false;
+    const auto plan = ReadPlan(file, c, failed);
+    if (!plan) {
+        c.err << "lexigrid-dic: " << file << ": " << std::strerror(ENOENT) << '\n';
+        return kExitFileError;
+    }
+    std::vector<CandidateWords> words;
+    const auto lists = SidesOf(dic, words);
+    const auto faults = CheckPlan(*plan, lists);
+    for (const std::string& fault : faults) c.err << "lexigrid-dic: " << file << ": " << fault << '\n';
+    if (failed || !faults.empty()) {
+        c.err << "lexigrid-dic: " << file << " breaks its rules for this list: run lexigrid-dic schedule to update it\n";
+        return kExitNoSquare;
+    }
+    const std::string text = CompilePlan(*plan, lists, ListFingerprint(dic)).Text();
+    ReplaceFile(out, [&](int fd) { WriteAll(fd, text, out); });
     return kExitOk;
 }
 
@@ -215,7 +354,10 @@ int Run(const CommandLine& line, std::ostream& out, std::ostream& err, int in)
     if (line.command == "stats") return Stats(context);
     if (line.command == "square") return SquareCommand(context);
     if (line.command == "count") return Count(context);
-    if (line.command == "today") return Today(context);
+    if (line.command == "today" || line.command == "day") return Today(context);
+    if (line.command == "meaning") return Meaning(context);
+    if (line.command == "schedule") return Schedule(context);
+    if (line.command == "compile-schedule") return CompileSchedule(context);
     return Compile(context);
 }
 

@@ -95,7 +95,7 @@ std::string Definitions::Text(const std::string& word) const
         return {};
     if (found->base == word)
         return word + ": " + found->text;
-    return word + ": " + found->base + ", " + found->text;
+    return word + " (" + found->base + "): " + found->text;
 }
 
 }  // namespace lexigrid

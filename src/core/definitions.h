@@ -9,8 +9,8 @@ namespace lexigrid {
 // What the words of the list mean, as shipped beside the word list: a
 // first line kDefinitionsHeader, then one line a word in ascending order,
 // "word TAB base TAB definition", the base being the word itself or the
-// form it is an inflection of ("rests", "rest"), the definition printable
-// ASCII. The game plays without it: a file that is missing, too large or
+// form whose meaning is given ("rests", "rest"), the definition printable
+// ASCII (the build writes whole sentences). The game plays without it: a file that is missing, too large or
 // damaged in any line gives no definitions at all.
 inline constexpr const char* kDefinitionsHeader = "Lexigrid definitions 1";
 
@@ -31,9 +31,9 @@ public:
     static std::string Line(const std::string& word, const Definition& definition);
 
     std::optional<Definition> Find(const std::string& word) const;
-    // What a player reads: "rests: rest, to take a rest", or the word
-    // alone before its definition when it is its own base; empty when
-    // the word has none.
+    // What a player reads: "rests (rest): A pause for relaxation.", or
+    // "rest: A pause for relaxation." when the word is its own base; empty
+    // when the word has none.
     std::string Text(const std::string& word) const;
     std::size_t Size() const { return byWord_.size(); }
 

@@ -50,8 +50,8 @@ int FamiliarityScore(const Square& square, const WordFrequencies& frequencies)
 DifficultyBands BandsFor(int side)
 {
     // About 30 % Easy, 50 % Medium and 20 % Hard of the search's puzzles.
-    if (side == 4) return {405, 350};
-    return {370, 333};
+    if (side == 4) return {433, 366};
+    return {397, 351};
 }
 
 std::optional<Difficulty> RateDifficulty(const Square& square, const WordFrequencies& frequencies)

@@ -14,9 +14,11 @@ namespace lexigrid {
 enum class Difficulty { Easy, Medium, Hard };
 inline constexpr int kDifficulties = 3;
 
-// How familiar each word is: its Zipf value (log10 of its count per billion
+// How familiar each word is: a Zipf value (log10 of a count per billion
 // words of the frequency corpus) in hundredths, as the shipped frequency
 // file holds it, so that every platform rates alike without floating point.
+// The build gives each word the more familiar of its own value and that of
+// its base's family of forms ("robes" as "robe", "elect" as "elected").
 class WordFrequencies {
 public:
     // "word zipf" lines, the word a to z, the value 0 to 999, each word once.

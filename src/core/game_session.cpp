@@ -1,8 +1,9 @@
 #include "game_session.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <set>
-#include <sstream>
 
 #include "frequency_file.h"
 #include "hint.h"
@@ -13,34 +14,10 @@
 namespace lexigrid {
 namespace {
 
-constexpr const char* kSaveHeader = "lexigrid-game 1";
-
 std::int64_t WallClockMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::optional<std::int64_t> ParseMs(const std::string& text)
-{
-    return text.size() > 18 ? std::nullopt : ParseCount<std::int64_t>(text);
-}
-
-// The lines, each with its line end.
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& line : lines) out += line + "\n";
-    return out;
-}
-
-// Each line of `lines` after `prefix`.
-std::string Prefixed(const std::string& prefix, const std::string& lines)
-{
-    std::string out;
-    std::istringstream in(lines);
-    for (std::string line; std::getline(in, line);) out += prefix + line + "\n";
-    return out;
 }
 
 }  // namespace
@@ -68,6 +45,15 @@ void GameSession::LoadBeside(const std::string& fileName)
     frequencies_ = LoadWordFrequencies(folder + "Frequencies.txt");
     definitionsFile_ = folder + "General.def";
     definitions_.reset();
+    scheduleFile_ = folder + "Schedule.txt";
+    schedule_.reset();
+    scheduleUnreachable_ = false;
+}
+
+const DailySchedule* GameSession::KnownSchedule() const
+{
+    if (!schedule_) schedule_ = scheduleFile_.empty() ? std::nullopt : LoadSchedule(scheduleFile_);
+    return *schedule_ ? &**schedule_ : nullptr;
 }
 
 const Definitions& GameSession::KnownDefinitions() const
@@ -104,29 +90,81 @@ Outcome GameSession::NewPuzzle(int size)
     // and at last taken from the numbered squares by its number.
     Square square;
     DrawnFrom from;
-    if (!draw_->Draw(random_, played_, square, &from)) return Start(before, std::nullopt, square, std::nullopt);
-    return Start(before, PuzzleId{size, from.seed, fingerprint_, from.index}, square, std::nullopt);
+    if (!draw_->Draw(random_, record_.Played(), square, &from)) return Start(before, std::nullopt, square, std::nullopt);
+    const PuzzleId id{size, from.seed, fingerprint_, from.index};
+    // A square played before and kept comes back as it was left.
+    if (games_.count(lexigrid::IdText(id))) return Open(id, std::nullopt);
+    return Start(before, id, square, std::nullopt);
 }
 
 Outcome GameSession::Today(const CalendarDate& date)
 {
+    if (scheduleUnreachable_) {
+        Outcome refused;
+        refused.possible = Allowed();
+        refused.messages.push_back(kScheduleUnreachable);
+        return refused;
+    }
     Candidates(chosenSize_);
-    const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, draw_->Enumeration().Count());
-    return Build(PuzzleId{chosenSize_, 0, fingerprint_, index}, date);
+    const std::uint64_t squares = draw_->Enumeration().Count();
+    if (squares == 0) {
+        const GameState before = state_;
+        return Start(before, std::nullopt, {}, std::nullopt);
+    }
+    const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, squares, KnownSchedule(), fingerprint_);
+    return Open(PuzzleId{chosenSize_, 0, fingerprint_, index}, date);
 }
 
 Outcome GameSession::OpenId(std::string_view text)
 {
-    Outcome refused;
-    refused.possible = Allowed();
     std::string refusal;
     const auto id = IdOfList(text, fingerprint_, refusal);
-    if (!id) {
-        refused.messages.push_back(refusal);
-        return refused;
+    if (id) return Open(*id, std::nullopt);
+    Outcome refused;
+    refused.messages.push_back(refusal);
+    return Finish(state_, std::move(refused));
+}
+
+bool GameSession::SquareOf(const PuzzleId& id, Square& square)
+{
+    Candidates(id.size);
+    square.assign(static_cast<std::size_t>(id.size), {});
+    const auto squares = [this]() -> const SquareEnumeration& { return draw_->Enumeration(); };
+    return SquareOfId(id, candidates_, squares, square);
+}
+
+Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
+{
+    const std::string key = lexigrid::IdText(id);
+    if (id_ && IdText() == key) {
+        // The puzzle open already stays as it is.
+        Outcome open = Everything();
+        MarkDay(day, open);
+        open.save = open.kept;
+        return open;
     }
-    chosenSize_ = id->size;
-    return Build(*id);
+    Square square;
+    if (!SquareOf(id, square)) {
+        Outcome refused;
+        refused.messages.push_back(NoSuchPuzzle(key));
+        return Finish(state_, std::move(refused));
+    }
+    chosenSize_ = id.size;
+    const GameState before = state_;
+    Keep();
+    if (const auto kept = games_.find(key); kept != games_.end()) {
+        const KeptGame game = kept->second;
+        games_.erase(kept);
+        if (Replay(game)) {
+            lastChangeMs_ = nowMs_();  // the game played last is the one to come back next time
+            Outcome back = Everything();
+            back.spoken = SpokenResumed(state_);
+            MarkDay(day, back);
+            back.save = true;
+            return back;
+        }
+    }
+    return Start(before, id, square, day);
 }
 
 void GameSession::Candidates(int size)
@@ -139,23 +177,33 @@ void GameSession::Candidates(int size)
     draw_ = std::make_unique<UnplayedDraw>(candidates_, size);
 }
 
-Outcome GameSession::Build(const PuzzleId& id, std::optional<CalendarDate> day)
+PuzzleEntry* GameSession::Entry() { return id_ ? record_.Find(IdText()) : nullptr; }
+const PuzzleEntry* GameSession::Entry() const { return id_ ? record_.Find(IdText()) : nullptr; }
+
+void GameSession::MarkDay(std::optional<CalendarDate> day, Outcome& outcome)
 {
-    const GameState before = state_;
-    Candidates(id.size);
-    Square square(static_cast<std::size_t>(id.size));
-    const auto squares = [this]() -> const SquareEnumeration& { return draw_->Enumeration(); };
-    if (!SquareOfId(id, candidates_, squares, square)) return Start(before, std::nullopt, square, std::nullopt);
-    return Start(before, id, square, day);
+    PuzzleEntry* entry = Entry();
+    if (!day || !entry) return;
+    if (!entry->day) {
+        entry->day = day;
+        outcome.kept = true;
+    }
+    // Its solve counts for the day's run when it was opened on that day,
+    // whenever it is solved.
+    if (entry->day == day && *day == today_() && !entry->onItsDay) {
+        entry->onItsDay = true;
+        outcome.kept = true;
+    }
 }
 
 Outcome GameSession::Start(const GameState& before, const std::optional<PuzzleId>& id, const Square& square,
                            std::optional<CalendarDate> day)
 {
+    if (!replaying_) Keep();
     const int size = id ? id->size : candidatesSize_;
     steps_.clear();
     at_ = 0;
-    puzzle_ = {};
+    gameUnknown_.clear();
     Outcome outcome;
     if (!id) {
         rules::BlankPuzzle(state_, size);
@@ -165,13 +213,15 @@ Outcome GameSession::Start(const GameState& before, const std::optional<PuzzleId
     } else {
         rules::StartPuzzle(state_, square);
         id_ = id;
-        puzzle_.day = day;
         difficulty_ = RateDifficulty(square, frequencies_);
-        if (!replaying_) {
-            played_.Add(square);
-            CountPlayed(stats_, size, difficulty_);
-            outcome.kept = true;
-        }
+        record_.Played().Add(square);
+        PuzzleEntry entry;
+        entry.size = size;
+        entry.openedMs = nowMs_();
+        entry.difficulty = difficulty_;
+        // Counted once, however often it is opened.
+        if (record_.Open(IdText(), entry) && !replaying_) outcome.kept = true;
+        MarkDay(day, outcome);
         outcome.summary = SummaryLine(state_.tally);
         outcome.spoken = SpokenNewPuzzle(state_);
     }
@@ -191,10 +241,10 @@ bool GameSession::Apply(const Move& move, Outcome& outcome)
         }
         outcome.spoken = SpokenKey(state_, move.col, move.row, before);
         if (effect.message) outcome.messages.push_back(effect.message);
-        if (!replaying_) {
-            if (!puzzle_.clock.firstLetterMs) outcome.kept = true;
-            puzzle_.clock.LetterPlaced(nowMs_());
-            if (effect.message) Ended(End::Solved, outcome);
+        if (PuzzleEntry* entry = Entry(); entry && !replaying_) {
+            if (!entry->clock.firstLetterMs) outcome.kept = true;
+            entry->clock.LetterPlaced(nowMs_());
+            if (effect.message) Ended(PuzzleEnd::Solved, outcome);
         }
         return true;
     }
@@ -209,7 +259,7 @@ bool GameSession::Apply(const Move& move, Outcome& outcome)
         const GameState before = state_;
         rules::GiveUp(state_);
         outcome.spoken = SpokenGiveUp(state_);
-        if (!replaying_) Ended(End::GivenUp, outcome);
+        if (!replaying_) Ended(PuzzleEnd::GivenUp, outcome);
         return !(state_ == before);
     }
     default: return false;
@@ -218,19 +268,12 @@ bool GameSession::Apply(const Move& move, Outcome& outcome)
 
 // The first end of a puzzle is counted and timed; a later one (after Undo)
 // changes nothing.
-void GameSession::Ended(End end, Outcome& outcome)
+void GameSession::Ended(PuzzleEnd end, Outcome& outcome)
 {
-    if (puzzle_.end != End::None || !id_) return;
-    puzzle_.end = end;
-    puzzle_.clock.Ended(nowMs_());
-    const int size = state_.wordSize;
-    if (end == End::Solved) {
-        const CalendarDate today = today_();
-        const bool onItsDay = puzzle_.day && *puzzle_.day == today;
-        CountSolved(stats_, size, difficulty_, puzzle_.helped, onItsDay ? std::optional(today) : std::nullopt);
-    } else {
-        CountGivenUp(stats_, size);
-    }
+    PuzzleEntry* entry = Entry();
+    if (!entry || entry->end != PuzzleEnd::None) return;
+    entry->end = end;
+    entry->clock.Ended(nowMs_());
     outcome.kept = true;
     outcome.ended = true;
 }
@@ -256,7 +299,7 @@ Outcome GameSession::GiveUp()
     // Once the puzzle has ended, the game's square never replaces the
     // player's: a give-up is refused, though Redo may still bring back one
     // that ended it.
-    if (puzzle_.end != End::None) return Finish(state_, {});
+    if (!Allowed().giveUp) return Finish(state_, {});
     return Record({Move::Kind::GiveUp});
 }
 
@@ -302,8 +345,10 @@ Outcome GameSession::Check()
         outcome.spoken = CheckSaid(check);
         outcome.finding = outcome.spoken;
         outcome.check = check;
-        outcome.kept = !puzzle_.helped;
-        puzzle_.helped = true;
+        if (PuzzleEntry* entry = Entry()) {
+            outcome.kept = !entry->helped;
+            entry->helped = true;
+        }
     }
     return Finish(state_, std::move(outcome));
 }
@@ -318,14 +363,15 @@ Outcome GameSession::Hint(int col, int row)
         return Finish(state_, std::move(none));
     }
     // Help before the key, so that a hint that solves the square is a solve with help.
-    const bool helped = puzzle_.helped;
-    puzzle_.helped = true;
+    PuzzleEntry* entry = Entry();
+    const bool helped = entry && entry->helped;
+    if (entry) entry->helped = true;
     Outcome outcome = Record({Move::Kind::Key, hint->letter, hint->col, hint->row});
     if (!outcome.changed) {
-        puzzle_.helped = helped;
+        if (entry) entry->helped = helped;
         return outcome;
     }
-    outcome.kept = true;
+    outcome.kept = outcome.save = true;
     outcome.hinted = CellAt{hint->col, hint->row};
     if (!outcome.spoken.empty()) outcome.spoken = HintSaid(outcome.spoken);
     return outcome;
@@ -347,7 +393,8 @@ Outcome GameSession::Play(const Move& move)
 
 std::string GameSession::TodaysSquareLabel() const
 {
-    return state_.hasSquare && puzzle_.day ? lexigrid::TodaysSquareLabel(FormatDate(*puzzle_.day)) : std::string();
+    const PuzzleEntry* entry = Entry();
+    return state_.hasSquare && entry && entry->day ? lexigrid::TodaysSquareLabel(FormatDate(*entry->day)) : std::string();
 }
 
 std::string GameSession::DifficultyName() const
@@ -375,36 +422,52 @@ std::string GameSession::Said(const Outcome& outcome) const
 
 std::string GameSession::ShareResult() const
 {
-    if (puzzle_.end == End::None || !state_.hasSquare) return {};
-    return ShareText({state_.wordSize, puzzle_.day, puzzle_.end == End::Solved, puzzle_.helped, puzzle_.clock.Seconds()});
+    const PuzzleEntry* entry = Entry();
+    if (!entry || entry->end == PuzzleEnd::None || !state_.hasSquare) return {};
+    return ShareText({state_.wordSize, entry->day, entry->end == PuzzleEnd::Solved, entry->helped, entry->clock.Seconds()});
 }
 
 std::vector<std::string> GameSession::Meanings() const
 {
     std::vector<std::string> lines;
-    if (puzzle_.end == End::None || !state_.hasSquare) return lines;
+    const PuzzleEntry* entry = Entry();
+    if (!entry || entry->end == PuzzleEnd::None || !state_.hasSquare) return lines;
     const Definitions& definitions = KnownDefinitions();
     if (definitions.Size() == 0) return lines;
+    // The words the player's grid holds, which may be another valid square
+    // than the one built; none while a cell is empty (after Restart, say).
     std::set<std::string> seen;
-    for (const std::string& word : state_.solution) {
-        if (!seen.insert(word).second) continue;
-        const std::string text = definitions.Text(word);
-        lines.push_back(text.empty() ? word : text);
+    for (std::string row : Grid()) {
+        if (row.find(' ') != std::string::npos) return {};
+        for (char& c : row) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!candidates_.Contains(row) || !seen.insert(row).second) continue;
+        const std::string text = definitions.Text(row);
+        lines.push_back(text.empty() ? row : text);
     }
     return lines;
 }
 
-std::vector<StatisticsRow> GameSession::StatisticsRows() const { return StatisticsTable(stats_, today_()); }
+std::vector<StatisticsRow> GameSession::StatisticsRows() const { return StatisticsTable(record_.Stats(), today_()); }
 
 Outcome GameSession::ResetStatistics()
 {
     Outcome outcome;
-    outcome.kept = !(stats_ == Statistics{});
-    stats_ = {};
+    outcome.kept = !(record_.Stats() == Statistics{});
+    record_.ResetStatistics(nowMs_());
+    outcome.spoken = kStatisticsResetSaid;
     return Finish(state_, std::move(outcome));
 }
 
-Outcome GameSession::Finish(const GameState& before, Outcome outcome) const
+Outcome GameSession::ChooseSize(int size)
+{
+    const int chosen = size == 4 ? 4 : 5;
+    Outcome outcome = Finish(state_, {});
+    outcome.save = chosen != chosenSize_;
+    chosenSize_ = chosen;
+    return outcome;
+}
+
+Outcome GameSession::Finish(const GameState& before, Outcome outcome)
 {
     outcome.changed = !(state_ == before);
     outcome.resized = state_.wordSize != before.wordSize || state_.letters.size() != before.letters.size();
@@ -415,6 +478,8 @@ Outcome GameSession::Finish(const GameState& before, Outcome outcome) const
         for (std::size_t i = 0; i < state_.letters.size(); ++i)
             if (!(state_.letters[i] == before.letters[i])) outcome.letterColumns.push_back(static_cast<int>(i) + 1);
     }
+    if (outcome.changed && !replaying_) lastChangeMs_ = nowMs_();
+    outcome.save = outcome.save || outcome.changed || outcome.kept;
     outcome.possible = Allowed();
     return outcome;
 }
@@ -423,8 +488,10 @@ Possible GameSession::Allowed() const
 {
     // Once the puzzle has ended ("Solved" or I give up), for good: no more
     // giving up, checking or hints.
-    const bool playing = state_.hasSquare && puzzle_.end == End::None;
-    return {playing, at_ > 0, at_ < steps_.size(), playing, state_.hasSquare && puzzle_.end != End::None};
+    const PuzzleEntry* entry = Entry();
+    const bool ended = state_.hasSquare && entry && entry->end != PuzzleEnd::None;
+    const bool playing = state_.hasSquare && !ended;
+    return {playing, at_ > 0, at_ < steps_.size(), playing, ended};
 }
 
 Outcome GameSession::Everything() const
@@ -447,118 +514,84 @@ std::string GameSession::GameText() const
     return out;
 }
 
-std::string GameSession::SaveText() const
+KeptGame GameSession::CurrentGame() const
 {
-    // The records first: a save cut short then loses its game as well.
-    std::string out = std::string(kSaveHeader) + "\n";
-    out += Prefixed("played ", played_.ToText());
-    out += Prefixed("stats ", StatisticsToText(stats_));
-    out += "size " + std::to_string(chosenSize_) + "\n";
-    if (id_) {
-        out += "game " + IdText();
-        for (const Step& step : steps_) out += " " + MoveText(step.move);
-        out += "\nat " + std::to_string(at_) + "\n";
-        if (puzzle_.day) out += "day " + FormatDate(*puzzle_.day) + "\n";
-        if (puzzle_.helped) out += "helped\n";
-        if (puzzle_.end != End::None) out += puzzle_.end == End::Solved ? "end solved\n" : "end givenup\n";
-        if (puzzle_.clock.firstLetterMs) {
-            out += "clock " + std::to_string(*puzzle_.clock.firstLetterMs);
-            if (puzzle_.clock.endMs) out += " " + std::to_string(*puzzle_.clock.endMs);
-            out += "\n";
-        }
-    }
-    return out;
+    KeptGame game;
+    game.id = IdText();
+    for (const Step& step : steps_) game.moves += (game.moves.empty() ? "" : " ") + MoveText(step.move);
+    game.at = at_;
+    game.changedMs = lastChangeMs_;
+    game.unknown = gameUnknown_;
+    return game;
 }
 
-void GameSession::Fresh()
+void GameSession::Keep()
+{
+    if (!id_) return;
+    // A puzzle left untouched needs nothing kept: its ID makes it again.
+    if (steps_.empty()) {
+        games_.erase(IdText());
+        return;
+    }
+    games_[IdText()] = CurrentGame();
+    if (games_.size() < kKeptGames) return;
+    // The game played longest ago makes room.
+    const auto oldest = std::min_element(games_.begin(), games_.end(), [](const auto& a, const auto& b) {
+        return a.second.changedMs < b.second.changedMs;
+    });
+    games_.erase(oldest);
+}
+
+SavedGame GameSession::Saved() const
+{
+    SavedGame saved;
+    saved.size = chosenSize_;
+    saved.record = record_;
+    saved.games = games_;
+    if (id_) saved.games[IdText()] = CurrentGame();
+    saved.unknown = unknown_;
+    return saved;
+}
+
+std::string GameSession::SaveText() const { return WriteSavedGame(Saved()); }
+
+void GameSession::TakeIn(const SavedGame& saved)
+{
+    record_ = saved.record;
+    games_ = saved.games;
+    if (id_) games_.erase(IdText());
+    unknown_ = saved.unknown;
+}
+
+void GameSession::ClearGame()
 {
     const bool labelled = state_.labelled;
     state_ = {};
     state_.labelled = labelled;
-    draw_.reset();
-    candidates_ = {};
-    candidatesSize_ = 0;
     id_.reset();
     steps_.clear();
     at_ = 0;
-    chosenSize_ = 4;
-    puzzle_ = {};
     difficulty_.reset();
+    lastChangeMs_ = 0;
+    gameUnknown_.clear();
 }
 
-bool GameSession::Restore(std::string_view text)
+bool GameSession::Replay(const KeptGame& game)
 {
-    std::istringstream in{std::string(text)};
-    std::string header, line;
-    int size = 0;
-    std::string game;
-    long at = -1;
-    std::vector<std::string> playedLines, statsLines;
-    PuzzleRecord record;
-    bool recorded = false;  // a line of the puzzle's record was read
-    const bool saved = std::getline(in, header) && header == kSaveHeader;
-    bool ok = saved;
-    const auto after = [&](const char* prefix) {
-        return line.rfind(prefix, 0) == 0 ? std::optional(line.substr(std::string_view(prefix).size())) : std::nullopt;
-    };
-    while (saved && std::getline(in, line)) {
-        // The records are read whatever the game's lines hold, and the game whatever theirs hold.
-        if (const auto key = after("played ")) {
-            playedLines.push_back(*key);
-            continue;
-        }
-        if (const auto field = after("stats ")) {
-            statsLines.push_back(*field);
-            continue;
-        }
-        const auto date = after("day ");
-        const auto clock = after("clock ");
-        const auto step = after("at ");
-        const auto stepCount = step && step->size() < 7 ? ParseCount(*step) : std::nullopt;
-        if (line == "size 4" || line == "size 5")
-            size = line[5] - '0';
-        else if (line.rfind("game ", 0) == 0 && game.empty())
-            game = line.substr(5);
-        else if (stepCount && at < 0)
-            at = *stepCount;
-        else if (date && !record.day && ParseDate(*date))
-            record.day = ParseDate(*date);
-        else if (line == "helped" && !record.helped)
-            record.helped = true;
-        else if ((line == "end solved" || line == "end givenup") && record.end == End::None)
-            record.end = line == "end solved" ? End::Solved : End::GivenUp;
-        else if (clock && !record.clock.firstLetterMs) {
-            const auto space = clock->find(' ');
-            record.clock.firstLetterMs = ParseMs(clock->substr(0, space));
-            if (space != std::string::npos) record.clock.endMs = ParseMs(clock->substr(space + 1));
-            ok = ok && record.clock.firstLetterMs && (space == std::string::npos || record.clock.endMs);
-        } else
-            ok = false;
-        recorded = recorded || date || clock || line == "helped" || line.rfind("end ", 0) == 0;
-    }
-    played_ = saved ? PlayedSquares::FromText(Joined(playedLines)).value_or(PlayedSquares{}) : PlayedSquares{};
-    stats_ = saved ? ReadStatistics(Joined(statsLines)) : Statistics{};
-    ok = ok && size != 0 && game.empty() == (at < 0) && !(game.empty() && recorded);
-    Fresh();
-    if (!ok) return false;
-    chosenSize_ = size;
-    if (game.empty()) return true;
-
-    const auto space = game.find(' ');
-    const auto moves = ParseMoves(space == std::string::npos ? std::string_view() : std::string_view(game).substr(space));
-    const auto id = ParseId(game.substr(0, space));
-    if (!moves || !id || id->list != fingerprint_ || static_cast<std::size_t>(at) > moves->size()) {
-        Fresh();
+    const auto id = ParseId(game.id);
+    const auto moves = ParseMoves(game.moves);
+    Square square;
+    if (!id || id->list != fingerprint_ || id->version > kIdVersion || !moves || game.at > moves->size() ||
+        !SquareOf(*id, square))
         return false;
-    }
     // The moves are played again as they were, and nothing of them counted again.
     replaying_ = true;
-    Build(*id);
-    bool whole = id_.has_value();
+    Start(state_, id, square, std::nullopt);
+    bool whole = true;
     for (const Move& move : *moves) {
         // Only moves that changed the game are kept; any other is damage.
         const std::size_t before = steps_.size();
-        if (!whole || (move.kind != Move::Kind::Key && move.kind != Move::Kind::Restart && move.kind != Move::Kind::GiveUp))
+        if (move.kind != Move::Kind::Key && move.kind != Move::Kind::Restart && move.kind != Move::Kind::GiveUp)
             whole = false;
         else
             whole = (Record(move), steps_.size() != before);
@@ -566,13 +599,99 @@ bool GameSession::Restore(std::string_view text)
     }
     replaying_ = false;
     if (!whole) {
-        Fresh();
+        ClearGame();
         return false;
     }
-    chosenSize_ = size;
-    puzzle_ = record;
-    while (at_ > static_cast<std::size_t>(at)) Undo();
+    while (at_ > game.at) Undo();
+    lastChangeMs_ = game.changedMs;
+    gameUnknown_ = game.unknown;
     return true;
+}
+
+std::optional<std::string> GameSession::Refusal(const KeptText& kept) const
+{
+    switch (kept.kind) {
+    case KeptText::Kind::Missing: return std::nullopt;
+    case KeptText::Kind::TooLarge: return SaveTooLarge(kLongestSave >> 20);
+    case KeptText::Kind::NotAFile: return kSaveNotAFile;
+    case KeptText::Kind::Unreadable: return kSaveUnreadable;
+    case KeptText::Kind::Text: break;
+    }
+    if (kept.text.size() > kLongestSave) return SaveTooLarge(kLongestSave >> 20);
+    if (const auto newer = NewerSaveVersion(kept.text)) return NewerSave(*newer);
+    return std::nullopt;
+}
+
+void GameSession::Notice(const std::string& notice, Outcome& outcome)
+{
+    if (notice == notice_) return;
+    notice_ = notice;
+    outcome.notice = notice;
+}
+
+Outcome GameSession::Resume(const KeptText& kept)
+{
+    ClearGame();
+    const auto refusal = Refusal(kept);
+    if (!refusal && kept.kind == KeptText::Kind::Text) {
+        lastStored_ = kept.text;
+        const SavedGame saved = ReadSavedGame(kept.text);
+        record_ = saved.record;
+        games_ = saved.games;
+        unknown_ = saved.unknown;
+        if (saved.size != 0) chosenSize_ = saved.size;
+        // The game played last comes back; one that does not play again
+        // (of another list, or of moves a later version added) stays kept.
+        std::vector<const KeptGame*> latest;
+        for (const auto& [id, game] : saved.games) latest.push_back(&game);
+        std::stable_sort(latest.begin(), latest.end(),
+                         [](const KeptGame* a, const KeptGame* b) { return a->changedMs > b->changedMs; });
+        for (const KeptGame* game : latest)
+            if (Replay(*game)) {
+                games_.erase(game->id);
+                break;
+            }
+        if (saved.size != 0) chosenSize_ = saved.size;
+    }
+    Outcome outcome = Everything();
+    Notice(refusal.value_or(""), outcome);
+    return outcome;
+}
+
+Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const std::string&)>& write)
+{
+    Outcome outcome = Finish(state_, {});
+    outcome.save = false;
+    const auto refusal = Refusal(kept);
+    if (refusal) {
+        Notice(*refusal, outcome);
+        return outcome;
+    }
+    // What this session wrote last needs no reading: it holds nothing new.
+    const bool another = kept.kind == KeptText::Kind::Text && kept.text != lastStored_;
+    const SavedGame saved = another ? MergedSave(ReadSavedGame(kept.text), Saved()) : Saved();
+    if (another) TakeIn(saved);
+    std::string text = WriteSavedGame(saved);
+    const bool written = write(text);
+    if (written) lastStored_ = std::move(text);
+    const bool failedBefore = !notice_.empty() && notice_ != kSavedAgain;
+    Notice(written ? (failedBefore ? kSavedAgain : "") : kSaveFailed, outcome);
+    return outcome;
+}
+
+Outcome GameSession::Merge(const KeptText& kept)
+{
+    Outcome outcome = Finish(state_, {});
+    outcome.save = false;
+    if (kept.kind == KeptText::Kind::Text && !Refusal(kept)) TakeIn(MergedSave(ReadSavedGame(kept.text), Saved()));
+    outcome.possible = Allowed();
+    return outcome;
+}
+
+bool GameSession::Restore(std::string_view text)
+{
+    Resume({KeptText::Kind::Text, std::string(text)});
+    return id_.has_value();
 }
 
 }  // namespace lexigrid

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "calendar_date.h"
 #include "candidate_words.h"
+#include "daily_schedule.h"
 #include "definitions.h"
 #include "difficulty.h"
 #include "game_state.h"
@@ -17,8 +19,10 @@
 #include "move_text.h"
 #include "platform.h"
 #include "played_squares.h"
+#include "player_record.h"
 #include "puzzle_id.h"
 #include "random_source.h"
+#include "saved_game.h"
 #include "share_text.h"
 #include "statistics.h"
 #include "udict.h"
@@ -53,13 +57,25 @@ struct Outcome {
     std::string spoken;   // what a screen reader is told; "" for nothing
     std::string summary;  // replaces the instructions' last line when not empty
     Possible possible;
-    bool kept = false;  // what the player keeps changed (statistics, squares played, help): save it
+    bool kept = false;  // what the player keeps changed (statistics, squares played, help)
+    bool save = false;  // the game or what the player keeps changed: store it (GameSession::Store)
+    // A line for the player about keeping the game, shown until the next
+    // one replaces it; "" takes it away. Nothing: leave it as it is.
+    std::optional<std::string> notice;
     std::optional<GridCheck> check;  // Check's finding, for the front end to mark
     std::string finding;             // what the status line adds: Check's finding, or that no hint is left
     std::optional<CellAt> hinted;    // the cell a hint filled, the new current cell
     // The puzzle has just ended ("Solved" or I give up): its words with their
     // meanings (Meanings) are to be shown.
     bool ended = false;
+};
+
+// What a front end found where the game is kept, for the session to read:
+// nothing yet, the text (at most kLongestSave bytes), or why not.
+struct KeptText {
+    enum class Kind { Missing, Text, TooLarge, NotAFile, Unreadable };
+    Kind kind = Kind::Missing;
+    std::string text;
 };
 
 // One game as every front end plays it: the word list, the puzzle, the
@@ -86,8 +102,10 @@ public:
 
     // `size` 4 gives 4 x 4, any other 5 x 5, as the word size choice does.
     Outcome NewPuzzle(int size);
-    // The puzzle of an ID, as a New Puzzle; a malformed ID or one of another
-    // word list is a message, and nothing changes.
+    // The puzzle of an ID, as a New Puzzle; a malformed ID, one of another
+    // word list or of a later version, or one that names no square is a
+    // message, and nothing changes. A puzzle played before and kept comes
+    // back as it was left; the one open stays as it is.
     Outcome OpenId(std::string_view text);
     // A character (a byte) typed with the current cell at (col, row).
     Outcome Key(char key, int col, int row);
@@ -95,7 +113,9 @@ public:
     Outcome GiveUp();
     Outcome Undo();
     Outcome Redo();
-    // The square of `date` (the player's local date) for the chosen size.
+    // The square of `date` (the player's local date) for the chosen size:
+    // the schedule's (TodaysSquareIndex), named by its number; back to it
+    // as it was left when it was played before.
     Outcome Today(const CalendarDate& date);
     // Marks the complete rows that are no words and the letters placed too
     // often; counts as help.
@@ -115,6 +135,18 @@ public:
     void SetDefinitions(Definitions definitions) { definitions_ = std::move(definitions); }
     // The definitions, read from the file beside the list when first asked for.
     const Definitions& KnownDefinitions() const;
+    // The days' schedule (LoadFile reads Schedule.txt beside the list at the
+    // first Today's square); none, or one of another list, gives the
+    // shuffle's squares. Unreachable: the page could not fetch it, and
+    // Today's square says so rather than give another square than the
+    // window's.
+    void SetSchedule(std::optional<DailySchedule> schedule)
+    {
+        schedule_ = std::move(schedule);
+        scheduleUnreachable_ = false;
+    }
+    void ScheduleUnreachable() { scheduleUnreachable_ = true; }
+    const DailySchedule* KnownSchedule() const;
 
     // "Today's square, 2026-12-25" while that day's square is played, else "".
     std::string TodaysSquareLabel() const;
@@ -130,17 +162,20 @@ public:
     std::string Said(const Outcome& outcome) const;
     // Once the puzzle has ended: the text to share, without the answer; "" before.
     std::string ShareResult() const;
-    // Once the puzzle has ended, each word of the square with its meaning
-    // ("rests: rest, ..."), or alone when it has none; nothing without
-    // definitions.
+    // Once the puzzle has ended, each word of the player's grid with its
+    // meaning ("rests (rest): ..."), or alone when it has none, in row order,
+    // once each: the words of another valid square when the player filled
+    // one; nothing while a cell is empty, nor without definitions.
     std::vector<std::string> Meanings() const;
-    const Statistics& Stats() const { return stats_; }
+    Statistics Stats() const { return record_.Stats(); }
     std::vector<StatisticsRow> StatisticsRows() const;
+    // Front ends ask first (kResetStatisticsQuestion).
     Outcome ResetStatistics();
-    const PlayedSquares& Played() const { return played_; }
+    const PlayedSquares& Played() const { return record_.Played(); }
+    const PlayerRecord& Record() const { return record_; }
 
     // The word size chosen (4 or 5), kept with the game.
-    void ChooseSize(int size) { chosenSize_ = size == 4 ? 4 : 5; }
+    Outcome ChooseSize(int size);
     int ChosenSize() const { return chosenSize_; }
 
     const GameState& State() const { return state_; }
@@ -155,9 +190,22 @@ public:
     // Everything a front end shows, as after a change of size.
     Outcome Everything() const;
 
-    // The game and its history as text lines, with the squares played and
-    // the statistics, and back; a text that is not a whole game of this word
-    // list gives a fresh game and false, and a damaged record a fresh record.
+    // Keeping the game between runs (the format: saved_game.h). At start,
+    // what was kept: the record, and the game played last comes back with
+    // its history. A save of a later version, one too large, or anything
+    // but a file is not read, and Store then leaves it as it is; the
+    // outcome's notice says so.
+    Outcome Resume(const KeptText& kept);
+    // Writes the game through `write` (whole or not at all: false when the
+    // old copy stays), after taking in what `kept`, read just before under
+    // the front end's lock, holds that this session lacks: other windows'
+    // and tabs' plays are never lost. A failure is told once (the notice)
+    // and the next Store tries again.
+    Outcome Store(const KeptText& kept, const std::function<bool(const std::string&)>& write);
+    // Takes in another window's or tab's record, writing nothing.
+    Outcome Merge(const KeptText& kept);
+    // The game and what the player keeps as text, and back (as Resume,
+    // true when a game came back).
     std::string SaveText() const;
     bool Restore(std::string_view text);
 
@@ -166,24 +214,36 @@ private:
         Move move;
         GameState before;
     };
-    enum class End { None, Solved, GivenUp };
-    // What is kept of the current puzzle beside its moves.
-    struct PuzzleRecord {
-        std::optional<CalendarDate> day;  // today's square of that day
-        bool helped = false;
-        End end = End::None;  // its first end, which Undo does not take back
-        PlayClock clock;
-    };
-    Outcome Build(const PuzzleId& id, std::optional<CalendarDate> day = {});
+    // Goes to the puzzle of `id`: back to it when it is open or kept, else a
+    // fresh start; `day` when it is that day's square.
+    Outcome Open(const PuzzleId& id, std::optional<CalendarDate> day);
     Outcome Start(const GameState& before, const std::optional<PuzzleId>& id, const Square& square,
                   std::optional<CalendarDate> day);
+    bool SquareOf(const PuzzleId& id, Square& square);
+    // The current puzzle's record; null without a square.
+    PuzzleEntry* Entry();
+    const PuzzleEntry* Entry() const;
+    void MarkDay(std::optional<CalendarDate> day, Outcome& outcome);
     void Candidates(int size);
     // Applies a move to the state; `effect` gets its messages and beeps.
     bool Apply(const Move& move, Outcome& effect);
-    void Ended(End end, Outcome& outcome);
+    void Ended(PuzzleEnd end, Outcome& outcome);
     Outcome Record(const Move& move);
-    Outcome Finish(const GameState& before, Outcome outcome) const;
-    void Fresh();
+    Outcome Finish(const GameState& before, Outcome outcome);
+    // No puzzle, as before the first.
+    void ClearGame();
+    // The current game among the kept ones, before another takes its place.
+    void Keep();
+    KeptGame CurrentGame() const;
+    // Plays a kept game again up to where it stood, counting nothing; false
+    // when it is not a whole game of this list.
+    bool Replay(const KeptGame& game);
+    SavedGame Saved() const;
+    // Another window's or tab's records and kept games, the current game left as it is.
+    void TakeIn(const SavedGame& saved);
+    // Why the kept text must be left as it is; nothing when it can be read.
+    std::optional<std::string> Refusal(const KeptText& kept) const;
+    void Notice(const std::string& notice, Outcome& outcome);
     void ListChanged();
     void LoadBeside(const std::string& fileName);
     PlayerGrid Grid() const;
@@ -199,15 +259,22 @@ private:
     std::vector<Step> steps_;
     std::size_t at_ = 0;  // steps_[0, at_) are in effect, the rest can be redone
     int chosenSize_ = 4;
-    PuzzleRecord puzzle_;
     std::optional<Difficulty> difficulty_;
     bool replaying_ = false;  // restoring a saved game: nothing is counted again
-    PlayedSquares played_;
-    Statistics stats_;
+    std::int64_t lastChangeMs_ = 0;  // when the current game last changed
+    std::vector<std::string> gameUnknown_;  // its fields of a later version, kept
+    PlayerRecord record_;
+    std::map<std::string, KeptGame> games_;  // the kept games but the current one, by ID
+    std::vector<std::string> unknown_;       // lines of the kept text this session does not read
+    std::string notice_;                     // the notice last given
+    std::string lastStored_;                 // the text last read or written where the game is kept
     WordFrequencies frequencies_;
     // Read when a puzzle first ends, not at start-up: most of a session never needs them.
     mutable std::optional<Definitions> definitions_;
     std::string definitionsFile_;
+    mutable std::optional<std::optional<DailySchedule>> schedule_;  // read once: a schedule, or none
+    bool scheduleUnreachable_ = false;
+    std::string scheduleFile_;
     std::function<std::int64_t()> nowMs_;
     std::function<CalendarDate()> today_;
 };

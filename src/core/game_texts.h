@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace lexigrid {
@@ -137,6 +138,10 @@ inline std::string MalformedId(const std::string& text)
     return "\"" + text + "\" is not a puzzle ID. An ID looks like 4-1234567-0a1b2c3d.";
 }
 inline constexpr const char* kOtherListId = "That puzzle ID was made with another word list.";
+inline constexpr const char* kLaterVersionId =
+    "That puzzle ID was made by a later version of Lexigrid, which builds its squares otherwise.";
+// A well-formed ID that names no square of the list.
+inline std::string NoSuchPuzzle(const std::string& id) { return "There is no puzzle " + id + " in this word list."; }
 
 // Check: the status line, also said to a screen reader. Rows are counted
 // from 1, as the player counts them.
@@ -167,11 +172,42 @@ inline constexpr const char* kStatisticsLabels[] = {
 // "Easy solved", whose values read "3 of 4"
 inline std::string StatisticsBandLabel(const char* band) { return std::string(band) + " solved"; }
 inline constexpr const char* kStatisticsReset = "Reset statistics";
+// Asked before the statistics are reset; the default answer is Cancel.
+inline constexpr const char* kResetStatisticsQuestion =
+    "Reset your statistics? The puzzles played so far stop counting, and this cannot be undone.";
+inline constexpr const char* kResetCaption = "Reset";
+inline constexpr const char* kCancelCaption = "Cancel";
+inline constexpr const char* kStatisticsResetSaid = "Statistics reset.";
+
+// Where the game is kept between runs, and what the player is told when it
+// cannot be: once, while the game plays on.
+inline constexpr const char* kSaveFailed =
+    "Your game could not be saved (the disk may be full or read-only). Lexigrid plays on and tries again after your "
+    "next move.";
+inline constexpr const char* kSavedAgain = "Your game is saved again.";
+inline std::string NewerSave(int version)
+{
+    return "Your saved game is from a later version of Lexigrid (save format " + std::to_string(version) +
+           "). It is left as it is, and this game is not kept.";
+}
+inline std::string SaveTooLarge(std::size_t megabytes)
+{
+    return "Your saved game is larger than " + std::to_string(megabytes) +
+           " MB, more than Lexigrid reads. It is left as it is, and this game is not kept.";
+}
+inline constexpr const char* kSaveNotAFile =
+    "Where Lexigrid keeps your game there is something other than a file. It is left as it is, and this game is not "
+    "kept.";
+inline constexpr const char* kSaveUnreadable =
+    "Your saved game could not be read. It is left as it is, and this game is not kept.";
 
 inline constexpr const char* kTodaysSquareCaption = "Today's square";
 inline constexpr MenuItem kTodaysSquareItem{kTodaysSquareCaption, 'T'};
 // Where the window's title or the page's status line says which day it is.
 inline std::string TodaysSquareLabel(const std::string& date) { return std::string(kTodaysSquareCaption) + ", " + date; }
+// The page without the days' schedule, never fetched, and no network.
+inline constexpr const char* kScheduleUnreachable =
+    "Today's square needs a connection the first time: try again when you are online.";
 
 inline constexpr const char* kCheckCaption = "Check";
 inline constexpr const char* kHintCaption = "Hint";

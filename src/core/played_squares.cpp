@@ -41,6 +41,19 @@ void PlayedSquares::AddKey(std::string key)
     if (keys_.insert(key).second) order_.push_back(std::move(key));
 }
 
+void PlayedSquares::Merge(const PlayedSquares& other)
+{
+    for (const std::string& key : other.order_) AddKey(key);
+}
+
+bool PlayedSquares::AddKeyText(std::string_view key)
+{
+    const bool letters = std::all_of(key.begin(), key.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!letters || SideOfKey(key.size()) == 0) return false;
+    AddKey(std::string(key));
+    return true;
+}
+
 std::string PlayedSquares::ToText() const
 {
     std::string text;

@@ -25,6 +25,11 @@ public:
     // with a letter outside a to z (from a compiled list of other bytes).
     void Add(const Square& square);
     std::size_t Count() const { return order_.size(); }
+    // Every square of `other` added, after those held.
+    void Merge(const PlayedSquares& other);
+    // A key as a line of the record holds it; false for a text that is no key.
+    bool AddKeyText(std::string_view key);
+    bool operator==(const PlayedSquares&) const = default;
 
     // One key a line, a to z only, in the order played.
     std::string ToText() const;

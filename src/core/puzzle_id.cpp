@@ -24,7 +24,8 @@ std::string IdText(const PuzzleId& id)
     char list[9];
     std::snprintf(list, sizeof list, "%08x", static_cast<unsigned>(id.list));
     const std::string middle = id.index ? "n" + std::to_string(*id.index) : std::to_string(id.seed);
-    return std::to_string(id.size) + "-" + middle + "-" + list;
+    const std::string version = id.version == 1 ? "" : "-v" + std::to_string(id.version);
+    return std::to_string(id.size) + "-" + middle + "-" + list + version;
 }
 
 std::optional<PuzzleId> ParseId(std::string_view text)
@@ -36,7 +37,14 @@ std::optional<PuzzleId> ParseId(std::string_view text)
     if (first != 1 || second == std::string_view::npos) return std::nullopt;
     PuzzleId id;
     id.size = text[0] - '0';
-    const std::string_view list = text.substr(second + 1);
+    std::string_view list = text.substr(second + 1);
+    if (const auto third = list.find('-'); third != std::string_view::npos) {
+        const std::string_view version = list.substr(third + 1);
+        list = list.substr(0, third);
+        if (version.size() < 2 || version[0] != 'v' || !ParseNumber(version.substr(1), id.version, 10) ||
+            id.version < 1)
+            return std::nullopt;
+    }
     std::string_view middle = text.substr(2, second - 2);
     bool number = false;
     if (!middle.empty() && middle[0] == 'n') {
@@ -57,6 +65,8 @@ std::optional<PuzzleId> IdOfList(std::string_view text, std::uint32_t list, std:
     const auto id = ParseId(text);
     if (!id)
         refusal = MalformedId(std::string(text));
+    else if (id->version > kIdVersion)
+        refusal = kLaterVersionId;
     else if (id->list != list)
         refusal = kOtherListId;
     else

@@ -16,11 +16,20 @@ class TDic;
 // unplayed one when the search gives only played ones) is "SIZE-nINDEX-LIST"
 // instead, INDEX its number (SquareEnumeration). The same ID gives the same
 // square on every platform with the same list.
+//
+// An ID also names the version of the search and of the numbering that
+// make its square from SEED or INDEX: "-vN" after LIST, left out for
+// version 1, which every ID so far has. A build that changes either counts
+// the version up, and still opens older IDs as they were or refuses them
+// by name; an ID of a later version than a build knows is refused.
+inline constexpr int kIdVersion = 1;
+
 struct PuzzleId {
     int size = 4;
     std::uint32_t seed = 0;
     std::uint32_t list = 0;
     std::optional<std::uint64_t> index{};  // a numbered square; the seed is unused
+    int version = kIdVersion;
     bool operator==(const PuzzleId&) const = default;
 };
 

@@ -27,6 +27,7 @@ struct PlayClock {
     // Whole seconds, once it has ended; nothing before, or when no letter
     // was placed.
     std::optional<std::int64_t> Seconds() const;
+    bool operator==(const PlayClock&) const = default;
 };
 
 // How a puzzle ended, as a result to share.

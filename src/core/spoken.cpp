@@ -98,6 +98,13 @@ std::string SpokenNewPuzzle(const GameState& state)
     return out;
 }
 
+std::string SpokenResumed(const GameState& state)
+{
+    const int size = state.wordSize;
+    return "Your puzzle, " + std::to_string(size) + " by " + std::to_string(size) + ", as you left it. The grid:" +
+           Rows(state) + ".";
+}
+
 std::string SpokenRestart(const GameState& state)
 {
     const int size = state.wordSize;

@@ -26,6 +26,10 @@ std::string SpokenKey(const GameState& state, int col, int row, char before);
 // the letters to place with their numbers.
 std::string SpokenNewPuzzle(const GameState& state);
 
+// Back to a puzzle played before, as it was left: its size, the given word
+// and what the grid holds.
+std::string SpokenResumed(const GameState& state);
+
 // After Restart puzzle: what the grid now holds.
 std::string SpokenRestart(const GameState& state);
 

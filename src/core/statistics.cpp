@@ -142,40 +142,48 @@ std::string StatisticsToText(const Statistics& stats)
     return text;
 }
 
+bool ReadStatisticsLine(Statistics& stats, std::string_view line)
+{
+    if (line.size() < 2 || (line[0] != '4' && line[0] != '5') || line[1] != ' ') return false;
+    SizeStatistics& s = stats.Of(line[0] - '0');
+    line.remove_prefix(2);
+    const std::size_t space = line.rfind(' ');
+    if (space == std::string_view::npos) return false;
+    const std::string_view name = line.substr(0, space), value = line.substr(space + 1);
+    if (name == kLastDayField) {
+        if (value == kNoDay) {
+            s.lastDaySolved.reset();
+            return true;
+        }
+        const auto day = ParseDate(value);
+        if (day) s.lastDaySolved = day;
+        return day.has_value();
+    }
+    for (const auto& [field, at] : NumberFields()) {
+        if (name != field) continue;
+        const std::optional<int> number = ParseCount(value);
+        if (number) at(s) = *number;
+        return number.has_value();
+    }
+    return false;
+}
+
+bool StatisticsAgree(const Statistics& stats) { return Agrees(stats.four) && Agrees(stats.five); }
+
 std::optional<Statistics> ParseStatistics(std::string_view text)
 {
     const auto lines = RecordLines(text);
     if (!lines) return std::nullopt;
-    std::map<std::string, std::string> values;
+    std::map<std::string, std::string_view> fields;
+    Statistics stats;
     for (const std::string_view line : *lines) {
         const std::size_t space = line.rfind(' ');
         if (space == std::string_view::npos) return std::nullopt;
-        if (!values.emplace(std::string(line.substr(0, space)), std::string(line.substr(space + 1))).second)
-            return std::nullopt;
+        // Every field once.
+        if (!fields.emplace(std::string(line.substr(0, space)), line).second) return std::nullopt;
+        if (!ReadStatisticsLine(stats, line)) return std::nullopt;
     }
-    Statistics stats;
-    std::size_t used = 0;
-    for (const int side : {4, 5}) {
-        SizeStatistics& s = stats.Of(side);
-        const std::string prefix = std::to_string(side) + " ";
-        for (const auto& [name, field] : NumberFields()) {
-            const auto found = values.find(prefix + name);
-            if (found == values.end()) return std::nullopt;
-            const std::optional<int> number = ParseCount(found->second);
-            if (!number) return std::nullopt;
-            field(s) = *number;
-            ++used;
-        }
-        const auto day = values.find(prefix + kLastDayField);
-        if (day == values.end()) return std::nullopt;
-        if (day->second != kNoDay) {
-            s.lastDaySolved = ParseDate(day->second);
-            if (!s.lastDaySolved) return std::nullopt;
-        }
-        ++used;
-        if (!Agrees(s)) return std::nullopt;
-    }
-    if (used != values.size()) return std::nullopt;  // a line of no field
+    if (fields.size() != 2 * (NumberFields().size() + 1) || !StatisticsAgree(stats)) return std::nullopt;
     return stats;
 }
 

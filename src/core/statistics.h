@@ -62,6 +62,11 @@ std::string StatisticsToText(const Statistics& stats);
 // Nothing unless every field is there once, a number in range, with no
 // other line, and the numbers agree with one another.
 std::optional<Statistics> ParseStatistics(std::string_view text);
+// One line of StatisticsToText read into `stats`; false, with nothing
+// changed, for a line of no field or a value out of range.
+bool ReadStatisticsLine(Statistics& stats, std::string_view line);
+// The numbers agree with one another (no more solved than played, ...).
+bool StatisticsAgree(const Statistics& stats);
 // What the game keeps: a damaged text is a fresh record.
 inline Statistics ReadStatistics(std::string_view text) { return ParseStatistics(text).value_or(Statistics{}); }
 

@@ -22,10 +22,21 @@ std::uint64_t TodaysSquareIndex(const CalendarDate& date, int side, std::uint64_
     return ShuffledOrder(squares, kShuffleKey + static_cast<std::uint64_t>(side)).At(position);
 }
 
-Square TodaysSquare(const CalendarDate& date, const SquareEnumeration& squares)
+std::uint64_t TodaysSquareIndex(const CalendarDate& date, int side, std::uint64_t squares,
+                                const DailySchedule* schedule, std::uint32_t list)
+{
+    if (schedule && schedule->list == list) {
+        const auto scheduled = schedule->SquareOn(date, side);
+        if (scheduled && *scheduled < squares) return *scheduled;
+    }
+    return TodaysSquareIndex(date, side, squares);
+}
+
+Square TodaysSquare(const CalendarDate& date, const SquareEnumeration& squares, const DailySchedule* schedule,
+                    std::uint32_t list)
 {
     if (squares.Count() == 0) return {};
-    return squares.At(TodaysSquareIndex(date, squares.Side(), squares.Count()));
+    return squares.At(TodaysSquareIndex(date, squares.Side(), squares.Count(), schedule, list));
 }
 
 }  // namespace lexigrid

@@ -100,6 +100,8 @@ val OutcomeOf(const GameSession& game, const Outcome& outcome, bool newPuzzle = 
     out.set("summary", outcome.summary);
     out.set("possible", Possibles(outcome.possible));
     out.set("kept", outcome.kept);
+    out.set("save", outcome.save);
+    out.set("notice", outcome.notice ? val(*outcome.notice) : val::null());
     out.set("ended", outcome.ended);
     if (outcome.hinted) {
         val cell = val::object();
@@ -144,6 +146,22 @@ std::string MissingList(GameSession& game, const std::string& name)
     return DictionaryNotFound(name);
 }
 
+// What the page found in its storage: kind as KeptText::Kind counts them
+// (0 nothing, 1 the text, 2 too large, 3 not a file, 4 unreadable).
+KeptText KeptOf(int kind, const std::string& text)
+{
+    return {static_cast<KeptText::Kind>(kind < 0 || kind > 4 ? 4 : kind), text};
+}
+
+// `write` takes the text and answers whether the storage took it; it must
+// not throw (a JavaScript exception would unwind past the core).
+val Store(GameSession& game, int kind, const std::string& text, val write)
+{
+    return OutcomeOf(game, game.Store(KeptOf(kind, text), [&](const std::string& bytes) {
+        return write(bytes).as<bool>();
+    }));
+}
+
 // A move in the game's notation; null for a text that is no move.
 val Play(GameSession& game, const std::string& text)
 {
@@ -174,6 +192,9 @@ val Texts()
     texts.set("statistics", std::string(kStatisticsCaption));
     texts.set("statisticsSizes", Array(kStatisticsSizes));
     texts.set("statisticsReset", std::string(kStatisticsReset));
+    texts.set("resetStatisticsQuestion", std::string(kResetStatisticsQuestion));
+    texts.set("reset", std::string(kResetCaption));
+    texts.set("cancel", std::string(kCancelCaption));
     return texts;
 }
 
@@ -237,14 +258,30 @@ EMSCRIPTEN_BINDINGS(lexigrid)
             game.SetDefinitions(std::move(definitions));
             return count;
         })
+        // Schedule.txt as the page fetched it (false when damaged: the shuffle's
+        // squares then), or could not for want of a network.
+        .function("setSchedule", +[](GameSession& game, const std::string& text) {
+            auto schedule = DailySchedule::Parse(text);
+            const bool read = schedule.has_value();
+            game.SetSchedule(std::move(schedule));
+            return read;
+        })
+        .function("scheduleUnreachable", +[](GameSession& game) { game.ScheduleUnreachable(); })
         .function("everything", +[](const GameSession& game) { return OutcomeOf(game, game.Everything()); })
         .function("possible", +[](const GameSession& game) { return Possibles(game.Allowed()); })
         .function("id", +[](const GameSession& game) { return game.IdText(); })
         .function("gameText", +[](const GameSession& game) { return game.GameText(); })
-        .function("chooseSize", +[](GameSession& game, int size) { game.ChooseSize(size); })
+        .function("chooseSize", +[](GameSession& game, int size) { return OutcomeOf(game, game.ChooseSize(size)); })
         .function("chosenSize", +[](const GameSession& game) { return game.ChosenSize(); })
         .function("saveText", +[](const GameSession& game) { return game.SaveText(); })
         .function("restore", +[](GameSession& game, const std::string& text) { return game.Restore(text); })
+        .function("resume", +[](GameSession& game, int kind, const std::string& text) {
+            return OutcomeOf(game, game.Resume(KeptOf(kind, text)));
+        })
+        .function("store", &Store)
+        .function("merge", +[](GameSession& game, int kind, const std::string& text) {
+            return OutcomeOf(game, game.Merge(KeptOf(kind, text)));
+        })
         .function("wordSize", +[](const GameSession& game) { return game.State().wordSize; })
         .function("lettergrid", &Lettergrid)
         .function("statsGrid", &StatsGrid)

@@ -243,6 +243,8 @@ private slots:
         for (const auto& [name, step] : steps) {
             step();
             QCOMPARE(follows(name), QString());
+            // The answers' meanings never stay beside the grid Restart emptied.
+            if (QLatin1String(name) == QLatin1String("Restart puzzle")) QVERIFY(!form->Meanings->isVisible());
         }
         QVERIFY(!form->Meanings->isVisible());
 

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 #include <utility>
 
@@ -20,7 +21,7 @@ TEST(Definitions, AWordStandsUnderItsBaseForm)
 {
     const Definitions definitions = Definitions::Parse(kGood);
     const std::pair<std::string, std::string> cases[] = {
-        {"rests", "rests: rest, a pause for relaxation"},
+        {"rests", "rests (rest): a pause for relaxation"},
         {"rest", "rest: a pause for relaxation"},
         {"whom", ""},  // a word without one
         {"", ""},
@@ -74,25 +75,63 @@ TEST(Definitions, AMissingOrUnreadableFileGivesNone)
     EXPECT_EQ(Definitions::Load(fifo).Size(), 0u);
 #endif
     EXPECT_EQ(Definitions::Load(dir.Write("damaged.def", kGood.substr(0, 40))).Size(), 0u);
-    EXPECT_EQ(Definitions::Load(dir.Write("General.def", kGood)).Text("rests"), "rests: rest, a pause for relaxation");
+    EXPECT_EQ(Definitions::Load(dir.Write("General.def", kGood)).Text("rests"), "rests (rest): a pause for relaxation");
 }
 
 #ifdef LEXIGRID_DEF_PATH
-// The file the build makes from WordNet for the shipped list.
+// The file the build makes from WordNet and the editors' meanings for the
+// shipped list. The build checks every meaning's form; these are a few of
+// the senses a reader found wrong, with what the meaning must say and what
+// it must not (any of the |-separated words, in any case).
 TEST(Definitions, TheShippedFile)
 {
     const Definitions definitions = Definitions::Load(LEXIGRID_DEF_PATH);
     EXPECT_GT(definitions.Size(), 2000u);
     const std::pair<std::string, std::string> cases[] = {
-        {"rests", "rests: rest, "},  // under its base form
-        {"mice", "mice: mouse, "},   // through an exception list
+        {"rests", "rests (rest): "},  // under its base form
+        {"mice", "mice (mouse): "},   // through an exception list
         {"rest", "rest: "},
         {"house", "house: "},
     };
     for (const auto& [word, start] : cases)
         EXPECT_EQ(definitions.Text(word).rfind(start, 0), 0u) << word << ": " << definitions.Text(word);
-    EXPECT_FALSE(definitions.Find("whom"));  // a word of the list that WordNet lacks
     EXPECT_FALSE(definitions.Find("moron"));  // not in the list
+
+    struct Sense {
+        const char* word;
+        const char* says;     // one of these
+        const char* saysNot;  // none of these
+    };
+    const Sense senses[] = {
+        {"chess", "game", "weed"},            {"whale", "sea|ocean|mammal", "person"},
+        {"pants", "trousers|legs", "women"},  {"tuna", "fish", "pear"},
+        {"canal", "water|boat", "mars"},      {"otter", "animal", "fur of"},
+        {"aces", "card", "number"},           {"dock", "ship|boat", "court"},
+        {"elves", "magic|fair|stories", "acronym"},
+        {"bikes", "pedal|bicycle", "motor"},  {"robes", "cloth|garment|gown", "force"},
+        {"sites", "place|land", "seated"},    {"taped", "tape|stuck|recorded", "screw"},
+        {"wines", "grape", "winner"},         {"bees", "insect|honey", "quality of being"},
+        {"lied", "true|truth", "located"},    {"lest", "fear|not happen", "forty"},
+        {"bore", "dull|drill|bored|born", "have"},
+        {"born", "birth|life|born", "have"},  {"borne", "carr|born", "have"},
+        {"erect", "build|straight|upright", "or erect"},
+        {"email", "message", "terminal"},     {"else", "other|different", "@"},
+    };
+    const auto holdsOne = [](std::string text, const std::string& options) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t bar = options.find('|', start);
+            if (text.find(options.substr(start, bar - start)) != std::string::npos) return true;
+            if (bar == std::string::npos) return false;
+            start = bar + 1;
+        }
+    };
+    for (const Sense& sense : senses) {
+        const std::string text = definitions.Text(sense.word);
+        EXPECT_TRUE(holdsOne(text, sense.says)) << text;
+        EXPECT_FALSE(holdsOne(text, sense.saysNot)) << text;
+    }
 }
 #endif
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "definitions.h"
 #include "fd_output.h"
 #include "unusual_files.h"
 #include "test_support.h"
@@ -53,7 +54,11 @@ const std::string kUsageLines =
     "       lexigrid-dic square --id ID FILE\n"
     "       lexigrid-dic count --size N [--used] FILE\n"
     "       lexigrid-dic today --size N [--date YYYY-MM-DD] FILE\n"
+    "       lexigrid-dic day --size N [--date YYYY-MM-DD] FILE\n"
+    "       lexigrid-dic meaning FILE WORD...\n"
     "       lexigrid-dic compile IN OUT\n"
+    "       lexigrid-dic schedule [--from YYYY-MM-DD] [--days N] FILE SCHEDULE\n"
+    "       lexigrid-dic compile-schedule FILE SCHEDULE OUT\n"
     "       lexigrid-dic --help | -h\n"
     "       lexigrid-dic --version\n";
 
@@ -197,6 +202,17 @@ TEST_F(DicTool, UsageErrorsSayWhatIsWrongThenShowTheUsage)
         {{"today", plain, "--size", "4", "--date"}, "--date needs a date YYYY-MM-DD"},
         {{"today", plain, "--size", "4", "--seed", "1"}, "--seed does not apply to today"},
         {{"square", plain, "--size", "4", "--date", "2026-12-25"}, "--date does not apply to square"},
+        {{"day", plain}, "day needs --size N"},
+        {{"day", plain, "--size", "3"}, "day needs --size 4 or 5"},
+        {{"meaning"}, "missing FILE"},
+        {{"meaning", plain}, "missing WORD"},
+        {{"schedule", plain}, "missing SCHEDULE"},
+        {{"schedule", plain, "a", "b"}, "unexpected argument b"},
+        {{"schedule", plain, "a", "--days", "0"}, "--days needs a number from 1 to 100000"},
+        {{"schedule", plain, "a", "--from", "2027-13-01"}, "--from needs a date YYYY-MM-DD"},
+        {{"schedule", plain, "a", "--size", "4"}, "--size does not apply to schedule"},
+        {{"compile-schedule", plain, "a"}, "missing OUT"},
+        {{"compile-schedule", plain, "a", "b", "--from", "2027-01-01"}, "--from does not apply to compile-schedule"},
     };
     for (const auto& [args, message] : cases) {
         const ToolRun run = Tool(args);
@@ -513,6 +529,64 @@ TEST_F(DicTool, TodayPrintsTheDaysSquare)
     const ToolRun local = Tool({"today", words, "--size", "4"});
     EXPECT_EQ(local.status, kExitOk);
     EXPECT_EQ(local.out, "card area rear dart\n");
+}
+
+// What an editor reads: the words' meanings and a day's square with its
+// meanings, from the files beside the list, as the game shows them; the
+// schedule made, kept after an edit of the list, and compiled for the game.
+TEST_F(DicTool, MeaningsDaysAndTheSchedule)
+{
+    const std::string list = dir.Write("General.dic", test::ReadFile(LEXIGRID_DIC_PATH));
+    const std::string schedule = dir.Path("schedule.txt");
+    const ToolRun made = Tool({"schedule", "--from", "2027-01-06", "--days", "60", list, schedule});
+    ASSERT_EQ(made.status, kExitOk) << made.err;
+    EXPECT_EQ(made.err, "");
+    EXPECT_EQ(made.out.substr(0, made.out.find(';')), "4x4: 60 days, 2026-12-22 to 2027-02-19");
+    EXPECT_NE(made.out.find("5x5: 60 days, 2026-12-22 to 2027-02-19; 15 shown kept, 0 kept, 0 replaced, 45 added;"),
+              std::string::npos);
+    EXPECT_NE(made.out.find("0 share 3 words or more"), std::string::npos);
+    // Again, with nothing changed: every day stays.
+    const std::string text = test::ReadFile(schedule);
+    const ToolRun again = Tool({"schedule", "--from", "2027-01-06", list, schedule});
+    EXPECT_NE(again.out.find("15 shown kept, 45 kept, 0 replaced, 0 added"), std::string::npos) << again.out;
+    EXPECT_EQ(test::ReadFile(schedule), text);
+
+    // Before it is compiled, the shuffle's square; then the schedule's.
+    const ToolRun shuffled = Tool({"today", "--size", "5", "--date", "2027-02-01", list});
+    ASSERT_EQ(Tool({"compile-schedule", list, schedule, dir.Path("Schedule.txt")}).status, kExitOk);
+    const std::string line = text.substr(text.find("2027-02-01 5 ") + 13, 29);
+    EXPECT_EQ(Tool({"today", "--size", "5", "--date", "2027-02-01", list}).out, line + "\n");
+    EXPECT_NE(shuffled.out, line + "\n");
+
+    const std::map<std::string, std::string> defined = {{line.substr(0, 5), line.substr(0, 5) + "\tThe first word."},
+                                                        {"rests", "rest\tSomething left."}};
+    std::string def = std::string(kDefinitionsHeader) + "\n";
+    for (const auto& [word, rest] : defined) def += word + "\t" + rest + "\n";
+    dir.Write("General.def", def);
+    const ToolRun day = Tool({"day", "--size", "5", "--date", "2027-02-01", list});
+    EXPECT_EQ(day.status, kExitOk);
+    std::istringstream lines(day.out);
+    std::string first, meaning;
+    std::getline(lines, first);
+    std::getline(lines, meaning);
+    EXPECT_EQ(first.substr(0, line.size() + 3), line + " 5-");  // the rows and the puzzle ID
+    EXPECT_EQ(meaning, line.substr(0, 5) + ": The first word.");
+    const ToolRun meanings = Tool({"meaning", list, "rests", "zzzzz"});
+    EXPECT_EQ(meanings.status, kExitNoSquare);
+    EXPECT_EQ(meanings.out, "rests (rest): Something left.\nzzzzz: no meaning\n");
+    fs::create_directory(dir.Path("bare"));
+    const std::string bare = dir.Write("bare/words.txt", "rests");
+    EXPECT_EQ(Tool({"meaning", bare, "rests"}).err,
+              "lexigrid-dic: " + dir.Path("bare/General.def") + ": no definitions (missing or damaged)\n");
+
+    // A schedule that breaks its rules for the list fails the build's check.
+    const std::string broken = dir.Write("broken.txt", "after shuffle\n2027-01-01 4 zzzz zzzz zzzz zzzz\n");
+    const ToolRun check = Tool({"compile-schedule", list, broken, dir.Path("out.txt")});
+    EXPECT_EQ(check.status, kExitNoSquare);
+    EXPECT_NE(check.err.find("2027-01-01 4x4: not a square of the list (lacks zzzz zzzz zzzz zzzz)"), std::string::npos)
+        << check.err;
+    EXPECT_NE(check.err.find("5x5: no days"), std::string::npos) << check.err;
+    EXPECT_FALSE(fs::exists(dir.Path("out.txt")));
 }
 
 // The game builds squares of 4 and 5 and looks at no other word.

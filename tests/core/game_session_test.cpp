@@ -140,36 +140,9 @@ TEST_F(Session, AnIdGivesItsSquareAgainAndRefusesWhatItCannotOpen)
     EXPECT_TRUE(session.Allowed().undo);  // the history stays too
 }
 
-TEST_F(Session, ASavedGameComesBackWithItsHistory)
-{
-    Load(session, kCardSquare);
-    session.NewPuzzle(4);
-    for (const char* move : {"r@1,1", "e@2,1", "restart", "a@3,1", "undo", "undo"})
-        session.Play(*ParseMove(move));
-    session.ChooseSize(5);
-    const std::string saved = session.SaveText();
-    // Kept with it: the square played, and the statistics (one puzzle of 4 shown).
-    Statistics shown;
-    shown.four.played = 1;
-    std::string stats;
-    std::istringstream lines(StatisticsToText(shown));
-    for (std::string line; std::getline(lines, line);) stats += "stats " + line + "\n";
-    EXPECT_EQ(saved, "lexigrid-game 1\nplayed cardreaart\n" + stats + "size 5\ngame " + session.IdText() +
-                         " r@1,1 e@2,1 restart a@3,1\nat 2\nclock 1000\n");
-
-    GameSession restored;
-    Load(restored, kCardSquare);
-    ASSERT_TRUE(restored.Restore(saved));
-    EXPECT_EQ(restored.State(), session.State());
-    EXPECT_EQ(restored.ChosenSize(), 5);
-    EXPECT_EQ(restored.GameText(), session.GameText());
-    EXPECT_EQ(restored.SaveText(), saved);
-    restored.Redo();
-    restored.Redo();
-    EXPECT_EQ(test::Dump(restored.State()), "CARD|A__A|R___|DA__");
-}
-
-TEST_F(Session, ADamagedOrForeignSaveGivesAFreshGame)
+// A save that holds no whole game of this list brings back none: the
+// session starts as before any puzzle.
+TEST_F(Session, ASaveWithNoWholeGameBringsBackNone)
 {
     Load(session, kCardSquare);
     session.NewPuzzle(4);
@@ -186,7 +159,6 @@ TEST_F(Session, ADamagedOrForeignSaveGivesAFreshGame)
         "lexigrid-game 1\nsize 4\ngame " + id + " r@1,1 z@1,1\nat 2\n",  // a move that does nothing
         "lexigrid-game 1\nsize 4\ngame " + id + " undo\nat 1\n",
         "lexigrid-game 1\nsize 4\ngame 4-1-00000000 r@1,1\nat 1\n",      // another word list
-        "lexigrid-game 1\nsize 4\ngame " + id + " r@1,1\nat 1\nmore\n",
         good.substr(0, good.size() / 2) + "\x01\xff",
     };
     for (const std::string& text : damaged) {
@@ -194,13 +166,14 @@ TEST_F(Session, ADamagedOrForeignSaveGivesAFreshGame)
         Load(fresh, kCardSquare);
         fresh.NewPuzzle(4);
         EXPECT_FALSE(fresh.Restore(text)) << text;
+        EXPECT_FALSE(fresh.Id()) << text;
         EXPECT_EQ(test::Dump(fresh.State()), "....|....|....|....") << text;
         EXPECT_TRUE(fresh.State().labelled);
         EXPECT_EQ(fresh.Allowed(), Possible{}) << text;
     }
     GameSession none;
     Load(none, kCardSquare);
-    EXPECT_TRUE(none.Restore("lexigrid-game 1\nsize 5\n"));
+    EXPECT_FALSE(none.Restore("lexigrid-game 1\nsize 5\n"));
     EXPECT_EQ(none.ChosenSize(), 5);
 }
 

@@ -1,4 +1,6 @@
 // The shared table of plays, tests/play_cases.txt, run on the game session.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "game_session.h"
@@ -27,6 +29,11 @@ TEST(PlayCases, EveryCaseOfTheSharedTable)
         test::RecordingPlatform platform;
         GameSession session;
         if (c.Has("words")) session.LoadBytes(c.One("words"), "General.dic", platform);
+        std::map<std::string, std::string> defined;  // "define W T" lines, in the file's order of words
+        for (const std::string& line : c.All("define")) defined[line.substr(0, line.find(' '))] = line.substr(line.find(' ') + 1);
+        std::string definitions = std::string(kDefinitionsHeader) + "\n";
+        for (const auto& [word, text] : defined) definitions += word + "\t" + word + "\t" + text + "\n";
+        if (c.Has("define")) session.SetDefinitions(Definitions::Parse(definitions));
         session.Seed(std::stoull(c.One("seed", "1")));
         const auto moves = ParseMoves(c.One("play"));
         ASSERT_TRUE(moves);
@@ -50,6 +57,7 @@ TEST(PlayCases, EveryCaseOfTheSharedTable)
         EXPECT_EQ(beeps, std::stoi(c.One("beeps", "0")));
         EXPECT_EQ(messages, c.All("message"));
         if (c.Has("said")) EXPECT_EQ(said, c.All("said"));
+        if (c.Has("define")) EXPECT_EQ(session.Meanings(), c.All("meanings"));
     }
 }
 

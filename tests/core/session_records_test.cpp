@@ -65,9 +65,9 @@ TEST_F(Records, NothingToHintShowsOnTheStatusLine)
     session.NewPuzzle(4);
     Solve(session);
     std::string text = session.SaveText();
-    const auto end = text.find("end solved\n");
+    const auto end = text.find(" end=solved");
     ASSERT_NE(end, std::string::npos);
-    text.erase(end, std::string("end solved\n").size());
+    text.erase(end, std::string(" end=solved").size());
     GameSession kept;
     Start(kept);
     ASSERT_TRUE(kept.Restore(text));
@@ -140,7 +140,7 @@ TEST_F(Records, AScriptedGamesStatisticsAndShareTexts)
 }
 
 // The records, the clock and the help come back with the saved game, and
-// nothing of it is counted twice; a damaged record is a fresh one.
+// nothing of it is counted twice.
 TEST_F(Records, KeptWithTheSavedGame)
 {
     session.Play(*ParseMove("today:2026-12-25"));
@@ -161,28 +161,6 @@ TEST_F(Records, KeptWithTheSavedGame)
     EXPECT_EQ(back.Stats().four.played, 1);
     EXPECT_EQ(back.Stats().four.solved, 1);
 
-    // A damaged statistics line: fresh statistics, the game and the squares kept.
-    std::string damaged = saved;
-    damaged.replace(damaged.find("stats 4 played 1"), 16, "stats 4 played x");
-    GameSession fresh;
-    Start(fresh);
-    ASSERT_TRUE(fresh.Restore(damaged));
-    EXPECT_EQ(fresh.Stats(), Statistics{});
-    EXPECT_EQ(fresh.Played().Count(), 1u);
-    EXPECT_EQ(fresh.State(), session.State());
-    // A damaged square: no squares played, the rest kept.
-    damaged = saved;
-    damaged.replace(damaged.find("played cardreaart"), 17, "played cardreaar!");
-    ASSERT_TRUE(fresh.Restore(damaged));
-    EXPECT_EQ(fresh.Played().Count(), 0u);
-    EXPECT_EQ(fresh.Stats(), session.Stats());
-    // A damaged line of the puzzle's record is a damaged game.
-    for (const char* line : {"day 2026-13-01\n", "clock x\n", "clock 5 y\n", "helped\nhelped\n", "end won\n"}) {
-        damaged = saved + line;
-        EXPECT_FALSE(fresh.Restore(damaged)) << line;
-        EXPECT_FALSE(fresh.Id()) << line;
-        EXPECT_EQ(fresh.Stats(), session.Stats()) << line;
-    }
 }
 
 // Every square of a small list once, before any comes again; then still a square.
@@ -231,7 +209,9 @@ TEST_F(Records, MeaningsAfterTheEndAndTheDifficulty)
     EXPECT_EQ(session.Said(given), given.spoken + " card: a piece of stiff paper area: a part of a surface rear: the back dart");
     EXPECT_EQ(session.Said(session.Everything()), "");  // the meanings are said when the puzzle ends only
     session.Undo();
-    EXPECT_EQ(session.Meanings().size(), 4u);  // ended once, for good
+    EXPECT_TRUE(session.Meanings().empty());  // the grid's words: none while a cell is empty
+    session.Redo();
+    EXPECT_EQ(session.Meanings().size(), 4u);
 
     GameSession none;  // no definitions file: no meanings
     Start(none);

@@ -5,6 +5,7 @@
 
 #include "definitions.h"
 #include "list_definitions.h"
+#include "word_familiarity.h"
 #include "wordnet.h"
 
 namespace lexigrid {
@@ -81,6 +82,68 @@ TEST(WordNet, LookupGivesTheFirstCommonSense)
     }
 }
 
+// The analyses keep the bases that give the word by the rules of spelling
+// or by an exception list; morphy's detachments alone give more.
+TEST(WordNet, AnalysesAreTrueFormsOnly)
+{
+    struct Case {
+        const char* word;
+        Strings bases;  // in the order of noun, verb, adjective, adverb
+    };
+    const Case cases[] = {
+        {"robes", {"robe", "robe"}},        // not rob + es
+        {"sites", {"site", "site"}},        // not sit + es
+        {"taped", {"tape", "taped"}},       // the verb tape and an adjective; not tap, which doubles
+        {"wines", {"wine", "wine"}},        // not win + es
+        {"bees", {"bee"}},                  // not be + es
+        {"lest", {}},                       // not the letter l + est
+        {"hoped", {"hope"}},                // not hop
+        {"tapped", {"tap", "tapped"}},
+        {"goes", {"go", "go"}},             // -es after o
+        {"boxes", {"box", "box"}},
+        {"tried", {"try", "tried"}},  // the verb, and an adjective of its own
+        {"tying", {"tying", "tie"}},
+        {"aging", {"aging", "age", "aging"}},  // a noun, the verb age, an adjective
+        {"bigger", {"bigger", "big"}},  // a lemma, and big + g + er
+        {"bore", {"bore", "bore", "bear"}},  // a lemma, and the exception list's past of bear
+        {"mice", {"mouse"}},
+    };
+    for (const auto& c : cases) {
+        Strings bases;
+        for (const auto& analysis : Database().Analyses(c.word)) bases.push_back(analysis.base);
+        EXPECT_EQ(bases, c.bases) << c.word;
+    }
+}
+
+// The faults a reader found in the meanings of inflections: the wrong base,
+// or a sense of one word that says nothing.
+TEST(WordNet, TheBaseFormIsTheOneTheWordIsAFormOf)
+{
+    struct Case {
+        const char* word;
+        const char* base;     // nullptr: no entry
+        const char* carries;  // a word the gloss holds
+    };
+    const Case cases[] = {
+        {"robes", "robe", "garment"},  {"sites", "site", "land"},   {"taped", "taped", "tape"},
+        {"wines", "wine", "grapes"},   {"bees", "bee", "insects"},  {"lest", nullptr, nullptr},
+        {"bore", "bear", "born"},      {"born", "bear", "born"},    {"borne", "bear", "born"},
+        {"rests", "rest", nullptr},    {"does", "do", nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto meaning = Database().Lookup(c.word);
+        if (!c.base) {
+            EXPECT_FALSE(meaning) << c.word << ": " << (meaning ? meaning->base + " " + meaning->gloss : "");
+            continue;
+        }
+        ASSERT_TRUE(meaning) << c.word;
+        EXPECT_EQ(meaning->base, c.base) << c.word << ": " << meaning->gloss;
+        if (c.carries) {
+            EXPECT_NE(meaning->gloss.find(c.carries), std::string::npos) << c.word << ": " << meaning->gloss;
+        }
+    }
+}
+
 TEST(WordNet, ShortGlossLeavesOutExamplesAndFurtherDefinitions)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -102,15 +165,40 @@ TEST(WordNet, AListHoldsWhenEachWordHasAnEntryOrIsKept)
     EXPECT_EQ(result.keptNeedlessly, Strings{"rest"});
     EXPECT_EQ(result.keptUnlisted, Strings{"thee"});
 
-    const auto holds = DefineList(Database(), {"rests", "whom", "mice"}, {"whom"});
+    const auto holds = DefineList(Database(), {"rests", "whom", "mice"}, {"whom"},
+                                  ReadMeaningOverrides("mice\tmouse\tSmall animals with long tails.\tlong\n"
+                                                       "whom\twhom\tThe form of who after a verb.\tkept\n",
+                                                       "meanings.txt"));
     EXPECT_TRUE(holds.Holds());
-    EXPECT_EQ(holds.defined, 2u);
+    EXPECT_EQ(holds.defined, 3u);
     // The file it writes is one the game reads.
     const Definitions definitions = Definitions::Parse(holds.file);
-    EXPECT_EQ(definitions.Size(), 2u);
+    EXPECT_EQ(definitions.Size(), 3u);
     EXPECT_EQ(definitions.Find("rests")->base, "rest");
     EXPECT_EQ(definitions.Find("mice")->base, "mouse");
-    EXPECT_FALSE(definitions.Find("whom"));
+    EXPECT_EQ(definitions.Find("whom")->text, "The form of who after a verb.");
+}
+
+// A word is as familiar as the more familiar of itself and its base's
+// family: "elect" as "elected", "robes" as "robe".
+TEST(WordFamiliarity, TheFamilyOfABase)
+{
+    EXPECT_EQ(ZipfOfCount(0), 0);
+    EXPECT_EQ(ZipfOfCount(51), 300);  // once in a million words
+    EXPECT_EQ(ZipfOfCount(72), 315);
+    const std::map<std::string, std::uint64_t> counts = {
+        {"elect", 72}, {"elected", 370}, {"elects", 10}, {"electing", 9}, {"kaput", 51},
+        {"robe", 433}, {"robes", 117}, {"rob", 1188},  // "robes" is no form of "rob"
+    };
+    const std::string lines = FrequencyLines(Database(), counts, {"elect", "kaput", "robe", "robes", "upon"});
+    EXPECT_EQ(lines, "elect 315 396\nkaput 300 300\nrobe 393 403\nrobes 336 336\nupon 0 0\n");
+
+    const Definitions definitions = Definitions::Parse(std::string(kDefinitionsHeader) +
+                                                       "\nelect\telect\tTo vote.\nrobes\trobe\tLong gowns.\n");
+    Strings unknown;
+    EXPECT_EQ(FamiliarityLines(lines, definitions, {"robes", "elect", "kaput", "gosh"}, unknown),
+              "elect 396\ngosh 0\nkaput 300\nrobes 403\n");
+    EXPECT_EQ(unknown, Strings{"gosh"});
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ test("the shared table of plays", async (t) => {
       const one = (key, otherwise) => fields.get(key)?.[0] ?? otherwise;
       const game = new core.Game();
       if (fields.has("words")) assert.equal(game.loadList(new TextEncoder().encode(one("words")), "General.dic"), "");
+      const defined = (fields.get("define") ?? []).map((line) => line.split(/ (.*)/)).sort(([a], [b]) => (a < b ? -1 : 1));
+      if (defined.length) game.setDefinitions(["Lexigrid definitions 1", ...defined.map(([w, t]) => `${w}\t${w}\t${t}`), ""].join("\n"));
       game.seed(Number(one("seed", "1")));
       const messages = [];
       const said = [];
@@ -60,6 +62,7 @@ test("the shared table of plays", async (t) => {
       assert.equal(beeps, Number(one("beeps", "0")));
       assert.deepEqual(messages, fields.get("message") ?? []);
       if (fields.has("said")) assert.deepEqual(said, fields.get("said"));
+      if (defined.length) assert.deepEqual(game.meanings(), fields.get("meanings") ?? []);
     });
   }
 });
@@ -149,10 +152,13 @@ test("one seed gives the native tool's squares", () => {
 test("today's square is the native tool's for a date, and its ID opens it", () => {
   const tool = process.env.LEXIGRID_DIC_TOOL ?? join(repo, "build-web-tool/tools/lexigrid-dic");
   const list = join(site, "General.dic");
-  for (const [date, size] of [["2026-12-25", 4], ["2026-12-25", 5], ["2031-02-28", 5]]) {
+  // Both read the days' schedule beside the list.
+  const schedule = readFileSync(join(site, "Schedule.txt"), "utf8");
+  for (const [date, size] of [["2026-12-25", 4], ["2026-12-25", 5], ["2031-02-28", 5], ["2040-01-01", 4]]) {
     const native = execFileSync(tool, ["today", "--size", String(size), "--date", date, list], { encoding: "utf8" });
     const game = new core.Game();
     game.loadList(readFileSync(list), "General.dic");
+    assert.equal(game.setSchedule(schedule), true);
     game.chooseSize(size);
     const [year, month, day] = date.split("-").map(Number);
     assert.equal(game.today(year, month, day).found, true);

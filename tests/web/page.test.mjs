@@ -73,6 +73,8 @@ for (const device of ["desktop", "phone"]) {
       withPage(device, kCardSquare, async (page) => {
         const status = () => page.locator("#status").textContent();
         await press(page, "#today-btn");
+        // The first Today's square waits for the days' schedule to be fetched.
+        await page.locator("#status", { hasText: "Today's square" }).waitFor();
         assert.equal(await gridDump(page), "CARD|A___|R___|D___");
         const today = await page.evaluate(() => {
           const d = new Date();
@@ -288,6 +290,7 @@ test("Today's square on the browser's date is the native tool's", () =>
       const words = native.trim().toUpperCase().split(" ");
       await page.getByLabel(`${size} characters`).check();
       await page.click("#today-btn");
+      await page.locator("#status", { hasText: `Today's square, ${date}` }).waitFor();
       assert.match(await page.locator("#status").textContent(), new RegExp(`^Today's square, ${date}, (Easy|Medium|Hard)$`));
       const given = words.map((word, r) => (r === 0 ? word : word[0] + "_".repeat(size - 1)));
       assert.equal(await gridDump(page), given.join("|"), `${date}, size ${size}`);

@@ -9,7 +9,12 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { repo } from "./core_module.mjs";
 
-const kPage = { "index.html": "<p>page</p>", "General.dic": "list", "General.def": "word\tmeaning\n" };
+const kPage = {
+  "index.html": "<p>page</p>",
+  "General.dic": "list",
+  "General.def": "word\tmeaning\n",
+  "Schedule.txt": "days\n",
+};
 
 // The version and the install-time files written into the worker's source
 // for a page of `files` (name to text).
@@ -28,7 +33,7 @@ function precache(files) {
   }
 }
 
-test("the service worker's version changes with every file, General.def kept only once fetched", () => {
+test("the service worker's version changes with every file, General.def and Schedule.txt kept only once fetched", () => {
   const built = precache(kPage);
   assert.deepEqual(built.files, ["./", "General.dic", "index.html"]);
   assert.equal(precache({ ...kPage }).version, built.version, "the same files, the same version");

@@ -59,6 +59,103 @@ std::string FirstWord(const std::string& data, const std::string& offset)
     return word;
 }
 
+bool IsVowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+// Groups of vowels, "y" one after the first letter: "tap" 1, "visit" 2.
+int Syllables(const std::string& word)
+{
+    int groups = 0;
+    bool inVowel = false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const bool vowel = IsVowel(word[i]) || (word[i] == 'y' && i > 0);
+        if (vowel && !inVowel) ++groups;
+        inVowel = vowel;
+    }
+    return groups;
+}
+
+// Ends in one vowel letter and a consonant that doubles before an ending
+// ("tap", "rob", "big"; not "rain", "box", "vow").
+bool EndsInShortSyllable(const std::string& word)
+{
+    const std::size_t n = word.size();
+    if (n < 2) return false;
+    const char last = word[n - 1], vowel = word[n - 2];
+    if (IsVowel(last) || last == 'w' || last == 'x' || last == 'y' || !IsVowel(vowel)) return false;
+    return n == 2 || !IsVowel(word[n - 3]);
+}
+
+// The endings of a base by the regular rules of spelling: "-s" ("-es",
+// "-ies"), "-ed" and "-ing" with "e" dropped or the last consonant doubled,
+// "-er" and "-est" likewise. A base of one short syllable doubles ("tapped",
+// never "taped"); a longer one may or may not ("visited", "controlled").
+std::vector<std::string> RegularForms(const std::string& base, WordNet::Pos pos)
+{
+    std::vector<std::string> forms;
+    if (base.size() < 2 || pos == WordNet::Adverb) return forms;
+    const char last = base.back();
+    const bool consonantY = last == 'y' && !IsVowel(base[base.size() - 2]);
+    const bool endsInE = last == 'e';
+    const bool doubles = EndsInShortSyllable(base);
+    const bool mayDouble = doubles && Syllables(base) > 1;
+    const auto addEnding = [&](const std::string& ending) {  // ending begins with a vowel
+        if (endsInE) {
+            forms.push_back(base.substr(0, base.size() - 1) + ending);
+        } else if (consonantY && ending[0] != 'i') {
+            forms.push_back(base.substr(0, base.size() - 1) + "i" + ending);
+        } else {
+            if (!doubles || mayDouble) forms.push_back(base + ending);
+            if (doubles) forms.push_back(base + last + ending);
+        }
+    };
+    if (pos == WordNet::Noun || pos == WordNet::Verb) {
+        if (EndsWith(base, "s") || EndsWith(base, "x") || EndsWith(base, "z") || EndsWith(base, "ch") ||
+            EndsWith(base, "sh"))
+            forms.push_back(base + "es");
+        else if (consonantY)
+            forms.push_back(base.substr(0, base.size() - 1) + "ies");
+        else {
+            forms.push_back(base + "s");
+            if (last == 'o') forms.push_back(base + "es");
+        }
+        if (pos == WordNet::Noun && EndsWith(base, "man")) forms.push_back(base.substr(0, base.size() - 2) + "en");
+    }
+    if (pos == WordNet::Verb) {
+        addEnding("ed");
+        if (EndsWith(base, "ie"))
+            forms.push_back(base.substr(0, base.size() - 2) + "ying");
+        else if (EndsWith(base, "ee") || EndsWith(base, "oe") || EndsWith(base, "ye") || base.size() == 2)
+            forms.push_back(base + "ing");
+        else
+            addEnding("ing");
+    }
+    if (pos == WordNet::Adjective) {
+        addEnding("er");
+        addEnding("est");
+    }
+    return forms;
+}
+
+bool Inflects(const std::string& base, const std::string& word, WordNet::Pos pos)
+{
+    if (base == word) return true;
+    const auto forms = RegularForms(base, pos);
+    return std::find(forms.begin(), forms.end(), word) != forms.end();
+}
+
+// The length of a gloss's leading note that the sense is used in the
+// plural ("(usually plural) close-fitting trousers"), with the blanks after
+// it; 0 without one.
+std::size_t PluralMarker(const std::string& gloss)
+{
+    if (gloss.empty() || gloss[0] != '(') return 0;
+    const std::size_t close = gloss.find(')');
+    if (close == std::string::npos || gloss.substr(0, close).find("plural") == std::string::npos) return 0;
+    std::size_t end = close + 1;
+    while (end < gloss.size() && gloss[end] == ' ') ++end;
+    return end;
+}
+
 }  // namespace
 
 WordNet::WordNet(const std::string& folder)
@@ -149,31 +246,68 @@ std::vector<std::string> WordNet::BaseForms(const std::string& word, Pos pos) co
     return forms;
 }
 
-std::optional<WordNet::Meaning> WordNet::Lookup(const std::string& word) const
+std::vector<WordNet::Analysis> WordNet::Analyses(const std::string& word) const
 {
-    std::optional<Meaning> best;
-    int bestCount = -1;
-    bool bestIsWord = false;
+    std::vector<Analysis> analyses;
     for (int pos = 0; pos < kPosCount; ++pos) {
+        const auto exception = exceptions_[pos].find(word);
         for (const auto& base : BaseForms(word, Pos(pos))) {
-            const Lemma& lemma = index_[pos].at(base);
-            for (std::size_t sense = 0; sense < lemma.synsets.size(); ++sense) {
-                const Synset synset = ReadSynset(Pos(pos), lemma.synsets[sense], base);
-                if (!synset.isCommon)
-                    continue;
-                const int count = lemma.senseCounts[sense];
-                const bool isWord = base == word;
-                // The word itself wins a tie over a base form, an earlier part of speech over a later.
-                if (count > bestCount || (count == bestCount && isWord && !bestIsWord)) {
-                    best = Meaning{base, Pos(pos), ShortGloss(synset.gloss)};
-                    bestCount = count;
-                    bestIsWord = isWord;
-                }
-                break;  // the first common sense only
-            }
+            // A letter ("l" of "lest") takes no endings; a base that the
+            // exception list does not name must give the word by the
+            // regular rules ("robes" is no form of "rob", nor "taped" of "tap").
+            const bool listed = exception != exceptions_[pos].end() &&
+                                std::find(exception->second.begin(), exception->second.end(), base) !=
+                                    exception->second.end();
+            if (base.size() < 2 || !(listed || Inflects(base, word, Pos(pos)))) continue;
+            analyses.push_back({Pos(pos), base});
         }
     }
-    return best;
+    return analyses;
+}
+
+std::optional<WordNet::Meaning> WordNet::Lookup(const std::string& word) const
+{
+    // The common senses of each analysis, in sense order.
+    struct Sense {
+        Pos pos;
+        std::string base;
+        int count;
+        std::string gloss;
+    };
+    const auto analyses = Analyses(word);
+    std::vector<Sense> senses;
+    for (const auto& analysis : analyses) {
+        const Lemma& lemma = index_[analysis.pos].at(analysis.base);
+        for (std::size_t sense = 0; sense < lemma.synsets.size(); ++sense) {
+            const Synset synset = ReadSynset(analysis.pos, lemma.synsets[sense], analysis.base);
+            if (synset.isCommon) senses.push_back({analysis.pos, analysis.base, lemma.senseCounts[sense], synset.gloss});
+        }
+    }
+    // Of each analysis, its first common sense, or the first after it that
+    // says more than one word when it is one word (a synonym, "have", says
+    // little); of those, the one tagged most in WordNet's sense-tagged
+    // texts, the word itself on a tie, then noun, verb, adjective, adverb.
+    const auto says = [](const std::string& gloss) { return ShortGloss(gloss).find(' ') != std::string::npos; };
+    const Sense* best = nullptr;
+    for (const auto& analysis : analyses) {
+        const Sense* first = nullptr;
+        for (const Sense& sense : senses) {
+            if (sense.pos != analysis.pos || sense.base != analysis.base) continue;
+            if (!first) first = &sense;
+            if (says(sense.gloss)) {
+                if (!says(first->gloss)) first = &sense;
+                break;
+            }
+        }
+        if (!first) continue;
+        const bool isWord = first->base == word;
+        if (!best || first->count > best->count || (first->count == best->count && isWord && best->base != word))
+            best = first;
+    }
+    if (!best) return std::nullopt;
+    std::string gloss = best->gloss;
+    if (best->base != word && best->pos == Noun) gloss.erase(0, PluralMarker(gloss));  // "(usually plural)"
+    return Meaning{best->base, best->pos, ShortGloss(gloss)};
 }
 
 WordNet::Synset WordNet::ReadSynset(Pos pos, const std::string& offset, const std::string& lemma) const

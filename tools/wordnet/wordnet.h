@@ -16,7 +16,7 @@ public:
     static constexpr int kPosCount = 4;
 
     // A word's meaning: the lemma it stands under, its part of speech and
-    // the gloss of the lemma's first common sense, without examples. A
+    // the gloss of the lemma's sense, without examples. A
     // common sense is not a name (which WordNet writes with a capital) and
     // not marked as obscene, disparaging, slang, archaic or a trade name,
     // nor one whose gloss speaks of sexual intercourse or is disparaging.
@@ -35,11 +35,25 @@ public:
     // exception list or, without one, of the detachment rules.
     std::vector<std::string> BaseForms(const std::string& word, Pos pos) const;
 
-    // The meaning the word most likely has: of all its lemmas in every part
-    // of speech, the one whose first common sense is tagged most often in
-    // WordNet's sense-tagged texts (the word itself, then noun, verb,
-    // adjective and adverb on a tie). None when the word has no lemma, or
-    // only names ("ares": the Greek god).
+    // A lemma the word is a form of, in one part of speech.
+    struct Analysis {
+        Pos pos;
+        std::string base;
+    };
+    // The word's lemmas of BaseForms in every part of speech that it is
+    // truly a form of: the word itself, a base its exception list names, or
+    // a base that gives the word by the regular rules of spelling ("robes"
+    // is "robe" + "s", not "rob" + "es"; "taped" is no form of "tap",
+    // which doubles its "p"). A single letter is no base ("lest" is no
+    // superlative of "l").
+    std::vector<Analysis> Analyses(const std::string& word) const;
+
+    // The meaning the word most likely has: of its analyses, the one whose
+    // first common sense is tagged most often in WordNet's sense-tagged
+    // texts (the word itself, then noun, verb, adjective and adverb on a
+    // tie). A first sense of one word, a bare synonym ("bear": "have"),
+    // gives way to the next that says more. None when the word has no
+    // analysis with a common sense, or only names ("ares": the Greek god).
     std::optional<Meaning> Lookup(const std::string& word) const;
 
 private:

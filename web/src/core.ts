@@ -31,8 +31,13 @@ export interface Outcome {
   summary: string;
   possible: Possible;
   found?: boolean;
-  // What the player keeps changed: save the game.
+  // What the player keeps changed.
   kept: boolean;
+  // The game or what the player keeps changed: store it (Game.store).
+  save: boolean;
+  // A line about keeping the game, shown until the next replaces it ("" takes
+  // it away); null leaves it as it is.
+  notice: string | null;
   // The puzzle has just ended: its words' meanings are to be shown.
   ended: boolean;
   hinted: { col: number; row: number } | null;
@@ -61,6 +66,18 @@ export interface Texts {
   statistics: string;
   statisticsSizes: string[];
   statisticsReset: string;
+  resetStatisticsQuestion: string;
+  reset: string;
+  cancel: string;
+}
+
+// What the page found in its storage, for Game.resume, store and merge.
+export const enum KeptKind {
+  Missing = 0,
+  Text = 1,
+  TooLarge = 2,
+  NotAFile = 3,
+  Unreadable = 4,
 }
 
 // Rows of cell texts: rows[r][c] is the cell in column c, row r.
@@ -84,10 +101,17 @@ export interface Game {
   everything(): Outcome;
   id(): string;
   gameText(): string;
-  chooseSize(size: number): void;
+  chooseSize(size: number): Outcome;
   chosenSize(): number;
   saveText(): string;
   restore(text: string): boolean;
+  // At start: what the storage holds; the game played last comes back.
+  resume(kind: KeptKind, text: string): Outcome;
+  // Writes through `write` (which answers whether the storage took the text,
+  // and never throws) after taking in what the storage holds now.
+  store(kind: KeptKind, text: string, write: (text: string) => boolean): Outcome;
+  // Another tab wrote the storage: take in its plays.
+  merge(kind: KeptKind, text: string): Outcome;
   wordSize(): number;
   lettergrid(): Rows;
   statsGrid(): Rows;
@@ -105,6 +129,8 @@ export interface Game {
   resetStatistics(): Outcome;
   setFrequencies(text: string): boolean;
   setDefinitions(text: string): number;
+  setSchedule(text: string): boolean;
+  scheduleUnreachable(): void;
 }
 
 export interface Core {

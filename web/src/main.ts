@@ -16,6 +16,8 @@ const kListName = "General.dic";
 const kFrequenciesName = "Frequencies.txt";
 // Fetched when a puzzle first ends; the service worker keeps it then.
 const kDefinitionsName = "General.def";
+// The days' squares, fetched when Today's square is first asked for and kept then.
+const kScheduleName = "Schedule.txt";
 
 const fetchText = (name: string) =>
   fetch(name).then(
@@ -120,8 +122,20 @@ async function start(): Promise<void> {
     lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   });
   restartBtn.addEventListener("click", () => tell(game.restart()));
+  // Without a network and never fetched, Today's square says so, and the
+  // next click tries again: no other square than the window's.
+  let schedule: Promise<void> | undefined;
+  const scheduleDays = () =>
+    (schedule ??= fetch(kScheduleName).then(
+      (response) => response.ok ? response.text().then((text) => void game.setSchedule(text)) : undefined,
+      () => {
+        schedule = undefined;
+        game.scheduleUnreachable();
+      },
+    ));
   // The radios always show the game's chosen size: Today's square takes it.
-  more.today.addEventListener("click", () => {
+  more.today.addEventListener("click", async () => {
+    await scheduleDays();
     tell(game.todayLocal());
     lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   });

@@ -14,8 +14,8 @@ export class MorePanel {
   private readonly meanings = byId("meanings");
   private readonly statistics = byId<HTMLDetailsElement>("statistics");
   // What the lists were last built for: the meanings are there only while
-  // the puzzle has ended (Share result allowed), the statistics change only
-  // with what the player keeps.
+  // the puzzle has ended (Share result allowed) and change with the grid,
+  // the statistics change only with what the player keeps.
   private endedShown: boolean | undefined;
   private statisticsShown = false;
 
@@ -34,7 +34,8 @@ export class MorePanel {
     this.check.disabled = this.hint.disabled = !outcome.possible.help;
     this.share.disabled = !outcome.possible.share;
     this.status.textContent = outcome.status;
-    if (outcome.possible.share !== this.endedShown) this.showMeanings(game);
+    // The meanings follow the grid's words once the puzzle has ended.
+    if (outcome.possible.share !== this.endedShown || (outcome.possible.share && outcome.changed)) this.showMeanings(game);
     this.endedShown = outcome.possible.share;
     if (outcome.kept || !this.statisticsShown) this.showStatistics(game);
     this.statisticsShown = true;

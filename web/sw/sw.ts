@@ -27,7 +27,7 @@ worker.addEventListener("activate", (event) => {
 });
 
 // Files kept once first fetched, not at install: too large for every first visit.
-const KEPT_WHEN_FETCHED = ["General.def"];
+const KEPT_WHEN_FETCHED = ["General.def", "Schedule.txt"];
 
 // The kept copy first: it is the one that matches the rest of the build.
 worker.addEventListener("fetch", (event) => {
