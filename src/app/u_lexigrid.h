@@ -33,10 +33,11 @@ class LetterGridView;
 class StringGridView;
 
 // The client area: the game's controls in their places as the game lays
-// them out in 688 x 566, with a band below them, from kBandTop, for the
-// status line and the words' meanings; the footer along the bottom edge
-// moves down with it.
+// them out in kClientWidth x kControlsHeight, with a band below them, from
+// kBandTop, for the status line and the words' meanings; the footer along
+// the bottom edge moves down with it.
 inline constexpr int kClientWidth = 688;
+inline constexpr int kControlsHeight = 566;
 inline constexpr int kBandTop = 474;
 // The band's room for the meanings: four words of the longest kind, two
 // lines each, in the meanings' font as this desktop draws it.
