@@ -6,7 +6,7 @@
 # from its zip, whose screenshots go to $LEXIGRID_SHOTS.
 #   wine_dpi.sh WINE_RUN ZIP LOOKS_TEST SHOTS
 set -eu
-export LEXIGRID_SCREEN=1600x1280x24  # the window at 192 DPI, whole
+export LEXIGRID_SCREEN=1600x1600x24  # the window at 192 DPI, whole
 . "$(dirname "$0")/wine_session.sh"
 zip=$1 looks=$2
 export LEXIGRID_SHOTS=$3
