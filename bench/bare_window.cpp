@@ -1,5 +1,5 @@
-// The yardstick for the game's start-up: a Qt Widgets window of the game's
-// size that shows one label.
+// The yardstick for the game's start-up: a Qt Widgets window of the size
+// the game lays its controls out in, that shows one label.
 #include <QApplication>
 #include <QLabel>
 
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
-    window.resize(lexigrid::kClientWidth, lexigrid::kClientHeight);
+    window.resize(lexigrid::kClientWidth, lexigrid::kControlsHeight);
     QLabel label(QStringLiteral("A label"), &window);
     label.move(24, 32);
     window.show();

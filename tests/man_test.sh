@@ -1,10 +1,12 @@
 #!/bin/sh
-# The man pages render without a groff warning, and lexigrid-dic(6) names
-# every command and option that the tool's --help names.
-#   man_test.sh SOURCE-DIR LEXIGRID-DIC
+# The man pages render without a groff warning, lexigrid-dic(6) names
+# every command and option that the tool's --help names, and lexigrid(6)
+# every option of the game's --help, when the game is built.
+#   man_test.sh SOURCE-DIR LEXIGRID-DIC [LEXIGRID]
 set -eu
 source=$1
 tool=$2
+game=${3:-}
 status=0
 for page in "$source/man/lexigrid.6" "$source/man/lexigrid-dic.6"; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
@@ -29,5 +31,11 @@ done
 for command in $commands; do
   grep -qx "\.B $command" "$page" || { echo "lexigrid-dic.6 lacks the command $command"; status=1; }
 done
+if [ -n "$game" ]; then
+  for option in $("$game" --help | tr -s ' \t[]|=,()' '\n\n\n\n\n\n\n\n' | sed -n 's/^\(--*[a-z][a-z-]*\).*/\1/p' | sort -u); do
+    grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$source/man/lexigrid.6" ||
+      { echo "lexigrid.6 lacks $option"; status=1; }
+  done
+fi
 [ "$status" -ne 0 ] || echo "pages clean; lexigrid-dic.6 has" $commands $options
 exit "$status"

@@ -32,7 +32,7 @@ VIAddVersionKey "ProductName" "${NAME}"
 VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "CompanyName" "The Lexigrid authors"
-VIAddVersionKey "LegalCopyright" "MIT licence"
+VIAddVersionKey "LegalCopyright" "Copyright ${U+00A9} 2026 the Lexigrid authors. MIT licence."
 !ifdef OUTFILE
   OutFile "${OUTFILE}"
   VIAddVersionKey "FileDescription" "${NAME} ${VERSION} setup"

@@ -5,10 +5,18 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game_arguments.h"
 #include "qt_platform.h"
 #include "random_source.h"
 #include "u_lexigrid.h"
 #ifdef _WIN32
+#include "windows_console.h"
 #include "windows_instance.h"
 #endif
 
@@ -45,10 +53,32 @@ public:
     }
 };
 
+// Prints `text` as GNU programs do: a failure to write is an error too.
+int Print(std::FILE* stream, const std::string& text, int status)
+{
+    if (std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0) return status;
+    const int error = errno;
+    std::fprintf(stderr, "lexigrid: write error: %s\n", std::strerror(error));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    // Read before Qt starts: --help, --version and a refused command line
+    // need no window, nor a display to show one on.
+    const lexigrid::GameArguments arguments = lexigrid::ParseGameArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (arguments.action != lexigrid::GameArguments::Action::Play) {
+#ifdef _WIN32
+        lexigrid::ReachParentConsole();
+#endif
+        switch (arguments.action) {
+        case lexigrid::GameArguments::Action::Help: return Print(stdout, lexigrid::GameHelpText(), 0);
+        case lexigrid::GameArguments::Action::Version: return Print(stdout, lexigrid::GameVersionText(), 0);
+        default: return Print(stderr, lexigrid::GameRefusalText(arguments.refusal), lexigrid::kGameExitUsage);
+        }
+    }
 #ifdef _WIN32
     lexigrid::MarkProgramFolderInUse();
 #endif
@@ -65,9 +95,6 @@ int main(int argc, char** argv)
     lexigrid::TForm1 form(platform, random, QApplication::applicationFilePath(), lexigrid::TForm1::StandardStateFile());
     platform.SetOwner(&form);
     form.show();
-    // lexigrid --puzzle ID opens that puzzle in place of the kept game.
-    const QStringList args = QApplication::arguments();
-    const qsizetype at = args.indexOf(QStringLiteral("--puzzle"));
-    if (at > 0) form.OpenPuzzleId(at + 1 < args.size() ? args[at + 1] : QString());
+    if (arguments.puzzle) form.OpenPuzzleId(QString::fromLocal8Bit(*arguments.puzzle));
     return app.exec();
 }

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "game_texts.h"
+
 namespace lexigrid {
 
 QString ApplicationTitle(const QString& programPath)
@@ -28,7 +30,9 @@ QString MessageText(const std::string& text)
 
 void QtPlatform::ShowMessage(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title_, MessageText(text), QMessageBox::Ok, owner_);
+    // Each with its icon, as the system's message boxes have it.
+    const QMessageBox::Icon icon = IsGoodNews(text) ? QMessageBox::Information : QMessageBox::Warning;
+    QMessageBox box(icon, title_, MessageText(text), QMessageBox::Ok, owner_);
     box.exec();
 }
 

@@ -15,17 +15,22 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtMath>
 #include <cctype>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -253,87 +258,140 @@ void TForm1::BuildControls()
     StaticText1->setCursor(Qt::ArrowCursor);
     connect(StaticText1, &FooterLabel::clicked, this, [this] { Guarded([&] { StaticText1Click(); }); });
 
-    StatusLine = new QLabel(Client);
+    // The band spans the controls' width; the status line takes the lines
+    // its text needs, and the meanings the rest.
+    StatusBand = new QWidget(Client);
+    StatusBand->setCursor(Qt::ArrowCursor);
+    StatusLine = new QLabel(StatusBand);
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
-    StatusLine->setGeometry(24, 4, 633, 24);
     StatusLine->setFont(SansSerif(14));
-    StatusLine->setCursor(Qt::ArrowCursor);
+    StatusLine->setWordWrap(true);
+    StatusLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Meanings = new QPlainTextEdit(Client);
+    // A text edit's scroll bars follow the text's height wherever it is
+    // set; a plain one's are worked out wrong when the text comes while it
+    // is hidden, as the meanings do.
+    Meanings = new QTextEdit(StatusBand);
     Meanings->setObjectName(QStringLiteral("Meanings"));
     Meanings->setAccessibleName(QStringLiteral("What the words mean"));
     Meanings->setReadOnly(true);
+    Meanings->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Meanings->setTabChangesFocus(true);
     Meanings->setFont(SansSerif(12));
-    Meanings->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Meanings->setLineWrapMode(QTextEdit::WidgetWidth);
     Meanings->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Meanings->document()->setDocumentMargin(2);
-    Meanings->setGeometry(328, 470, 329, 68);
-    Meanings->setCursor(Qt::ArrowCursor);
     Meanings->hide();
-
-    Notice = new QLabel(Client);
+    // What the player is told about keeping the game, under the status
+    // line while there is something to tell.
+    Notice = new QLabel(StatusBand);
     Notice->setObjectName(QStringLiteral("Notice"));
-    Notice->setGeometry(24, 476, 296, 64);
     Notice->setFont(SansSerif(13));
     Notice->setWordWrap(true);
     Notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Notice->setCursor(Qt::ArrowCursor);
     Notice->hide();
+    auto* band = new QVBoxLayout(StatusBand);
+    band->setContentsMargins(0, 0, 0, 0);
+    band->setSpacing(4);
+    band->addWidget(StatusLine);
+    band->addWidget(Notice);
+    band->addWidget(Meanings, 1);
+    band->addStretch(0);  // the room the meanings leave while they are hidden
+    // One line of the status line, as it is after the end, and the
+    // meanings' room under it; the footer below the band.
+    const int statusHeight = qCeil(QFontMetricsF(StatusLine->font()).lineSpacing()) + 1;
+    const int meaningsHeight = qCeil(kMeaningsLines * QFontMetricsF(Meanings->font()).lineSpacing()) +
+                               2 * qCeil(Meanings->document()->documentMargin()) + 2 * Meanings->frameWidth() + 2;
+    StatusBand->setGeometry(24, kBandTop, 633, statusHeight + band->spacing() + meaningsHeight);
+    clientHeight_ = StatusBand->geometry().bottom() + 1 + 4 + StaticText1->fontMetrics().height() + 4;
 
-    const QWidgetList chain{Lettergrid, MakeBtn,    Memo1,       WordSize4, WordSize5,
-                            ShowBtn,    StatsGrid,  RestartBtn,  Meanings,  StaticText1};
+    // The order a player reads the window in: the left column from the
+    // puzzle down, then the right one, then the band and the footer.
+    const QWidgetList chain{Lettergrid, WordSize4, WordSize5, MakeBtn,  RestartBtn, ShowBtn,
+                            Memo1,      StatsGrid, Meanings,  StaticText1};
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     BuildMenus();
-    // The client area below the menu bar keeps the game's size.
-    resize(kClientWidth, kClientHeight + MenuBar->sizeHint().height());
+    // The client area below the menu bar keeps the game's size, and the
+    // window never gets smaller: its controls stay where they are.
+    resize(kClientWidth, clientHeight_ + MenuBarHeight());
+    setMinimumSize(size());
     ApplyColours();
     Lettergrid->setFocus();
 }
 
 void TForm1::BuildMenus()
 {
-    const auto add = [this](QMenu* menu, const char* caption, auto handler, QList<QKeySequence> keys = {}) {
-        QAction* action = menu->addAction(QString::fromLatin1(caption));
+    // The menus in the desktop's own menu font: not the window's bold,
+    // underlined one, under which their access keys would not show.
+    const auto menuFont = [](const char* className) {
+        QFont font = QApplication::font(className);
+        font.setBold(false);
+        font.setUnderline(false);
+        font.setResolveMask(QFont::AllPropertiesResolved);
+        return font;
+    };
+    MenuBar->setFont(menuFont("QMenuBar"));
+    const auto addMenu = [&](const char* title) {
+        QMenu* menu = MenuBar->addMenu(QString::fromLatin1(title));
+        menu->setFont(menuFont("QMenu"));
+        return menu;
+    };
+    const auto add = [this](QMenu* menu, const MenuItem& item, auto handler, QList<QKeySequence> keys = {}) {
+        QAction* action = menu->addAction(QString::fromStdString(MenuText(item)));
         action->setShortcuts(keys);
         connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
         return action;
     };
-    QMenu* game = MenuBar->addMenu(QString::fromLatin1(kGameMenu));
-    add(game, kMakeBtnCaption, &TForm1::MakeBtnClick, QKeySequence::keyBindings(QKeySequence::New));
-    add(game, kRestartBtnCaption, &TForm1::RestartBtnClick);
-    QAction* giveUp = add(game, kShowBtnCaption, &TForm1::ShowBtnClick);
-    connect(game, &QMenu::aboutToShow, giveUp, [this, giveUp] { giveUp->setEnabled(ShowBtn->isEnabled()); });
+    QMenu* game = addMenu(kGameMenu);
+    add(game, kNewPuzzleItem, &TForm1::MakeBtnClick, QKeySequence::keyBindings(QKeySequence::New));
+    add(game, kRestartItem, &TForm1::RestartBtnClick);
+    GiveUpAction = add(game, kGiveUpItem, &TForm1::ShowBtnClick);
     game->addSeparator();
-    add(game, kCopyIdCaption, &TForm1::CopyIdClick);
-    add(game, kOpenIdCaption, &TForm1::OpenIdClick, QKeySequence::keyBindings(QKeySequence::Open));
+    add(game, kCopyIdItem, &TForm1::CopyIdClick);
+    add(game, kOpenIdItem, &TForm1::OpenIdClick, QKeySequence::keyBindings(QKeySequence::Open));
     game->addSeparator();
-    add(game, kTodaysSquareCaption, &TForm1::TodayClick);
-    CheckAction = add(game, kCheckCaption, &TForm1::CheckClick);
-    HintAction = add(game, kHintCaption, &TForm1::HintClick);
-    add(game, (std::string(kStatisticsCaption) + "...").c_str(), &TForm1::StatisticsClick);
-    ShareAction = add(game, kShareCaption, &TForm1::ShareClick);
-    for (QAction* action : {CheckAction, HintAction, ShareAction}) action->setEnabled(false);
+    add(game, kTodaysSquareItem, &TForm1::TodayClick);
+    CheckAction = add(game, kCheckItem, &TForm1::CheckClick);
+    HintAction = add(game, kHintItem, &TForm1::HintClick);
+    add(game, kStatisticsItem, &TForm1::StatisticsClick);
+    ShareAction = add(game, kShareItem, &TForm1::ShareClick);
+    for (QAction* action : {GiveUpAction, CheckAction, HintAction, ShareAction}) action->setEnabled(false);
     game->addSeparator();
-    QAction* quit = game->addAction(QString::fromLatin1(kQuitCaption), this, &QWidget::close);
+#ifdef Q_OS_WIN
+    // Windows' own name; Alt+F4 closes the window there.
+    game->addAction(QString::fromStdString(MenuText(kExitItem)), this, &QWidget::close);
+#else
+    QAction* quit = game->addAction(QString::fromStdString(MenuText(kQuitItem)), this, &QWidget::close);
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
     if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q))) quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
     quit->setShortcuts(quitKeys);
+#endif
 
-    QMenu* edit = MenuBar->addMenu(QString::fromLatin1(kEditMenu));
-    UndoAction = add(edit, kUndoCaption, &TForm1::UndoClick, QKeySequence::keyBindings(QKeySequence::Undo));
+    QMenu* edit = addMenu(kEditMenu);
+    UndoAction = add(edit, kUndoItem, &TForm1::UndoClick, QKeySequence::keyBindings(QKeySequence::Undo));
     // The platform's Redo keys, and both common ones wherever they are not
     // among them: a key held twice by one action would trigger nothing.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     for (const QKeySequence key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
         if (!redoKeys.contains(key)) redoKeys << key;
-    RedoAction = add(edit, kRedoCaption, &TForm1::RedoClick, redoKeys);
+    RedoAction = add(edit, kRedoItem, &TForm1::RedoClick, redoKeys);
     UndoAction->setEnabled(false);
     RedoAction->setEnabled(false);
 
-    QMenu* help = MenuBar->addMenu(QString::fromLatin1(kHelpMenu));
-    help->addAction(QString::fromLatin1(kAboutCaption), this,
-                    [this] { platform_.ShowMessage(kAbout); });
+    QMenu* help = addMenu(kHelpMenu);
+    add(help, kAboutItem, &TForm1::AboutClick);
+    help->addAction(QString::fromStdString(MenuText(kAboutQtItem)), qApp, &QApplication::aboutQt);
+
+    // F10 opens the first menu at its first item, as Alt and its letter do.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, MenuBar, [this, game] {
+        MenuBar->setActiveAction(game->menuAction());
+        for (QAction* item : game->actions())
+            if (!item->isSeparator() && item->isEnabled()) {
+                game->setActiveAction(item);
+                break;
+            }
+    });
 }
 
 template <class Handler>
@@ -406,6 +464,7 @@ void TForm1::Show(const Outcome& outcome, bool newPuzzle)
 void TForm1::ShowPossible(const Possible& possible)
 {
     ShowBtn->setEnabled(possible.giveUp);
+    GiveUpAction->setEnabled(possible.giveUp);
     UndoAction->setEnabled(possible.undo);
     RedoAction->setEnabled(possible.redo);
     CheckAction->setEnabled(possible.help);
@@ -451,6 +510,7 @@ void TForm1::ShowStatus(const Outcome& outcome)
     const QString text = meanings.join(QLatin1Char('\n'));
     if (Meanings->toPlainText() != text) Meanings->setPlainText(text);
     Meanings->setVisible(!text.isEmpty());
+    StatusBand->layout()->activate();  // each shows whole as soon as it is set
 }
 
 QString TForm1::StandardStateFile()
@@ -556,6 +616,25 @@ void TForm1::ShareClick()
     if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+void TForm1::AboutClick()
+{
+    QString text = QStringLiteral("<h3>%1</h3>").arg(QString::fromStdString(AboutHeading(LEXIGRID_VERSION)).toHtmlEscaped());
+    for (const char* line : kAboutLines) text += QStringLiteral("<p>%1</p>").arg(QString::fromUtf8(line).toHtmlEscaped());
+    QString licences;
+    for (const char* name : {"Lexigrid-MIT.txt", "SCOWL.txt", "SUBTLEX-US.txt", "WordNet.txt"}) {
+        QFile file(QStringLiteral(":/licences/") + QLatin1String(name));
+        if (file.open(QIODevice::ReadOnly))
+            licences += QStringLiteral("%1\n\n%2\n\n").arg(QLatin1String(name), QString::fromUtf8(file.readAll()).trimmed());
+    }
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(kAboutCaption), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("About"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::RichText);
+    box->setIconPixmap(QApplication::windowIcon().pixmap(64));
+    box->setDetailedText(licences.trimmed());
+    box->open();
+}
+
 void TForm1::ReplaceLastMemoLine(const std::string& line)
 {
     // The last paragraph, not counting an empty one after the final break.
@@ -615,11 +694,22 @@ void TForm1::StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRec
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int menuHeight = MenuBar->sizeHint().height();
+    const int menuHeight = MenuBarHeight();
     MenuBar->setGeometry(0, 0, width(), menuHeight);
     Client->setGeometry(0, menuHeight, width(), height() - menuHeight);
     const int footerHeight = StaticText1->fontMetrics().height() + 4;
     StaticText1->setGeometry(0, Client->height() - footerHeight, Client->width(), footerHeight);
+}
+
+int TForm1::MenuBarHeight() const
+{
+    // The client area starts on a whole device pixel, also where a logical
+    // pixel is 1.25 or 1.5 of them: the controls' frames, on whole logical
+    // pixels, then fall on whole device pixels and none is lost.
+    const qreal ratio = devicePixelRatioF();
+    int height = MenuBar->sizeHint().height();
+    for (int more = 0; more < 4 && std::abs(height * ratio - std::round(height * ratio)) > 0.01; ++more) ++height;
+    return height;
 }
 
 void TForm1::ApplyColours()

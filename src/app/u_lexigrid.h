@@ -23,6 +23,7 @@ class QGroupBox;
 class QPainter;
 class QPushButton;
 class QRadioButton;
+class QTextEdit;
 
 namespace lexigrid {
 
@@ -32,13 +33,21 @@ class StatisticsDialog;
 class LetterGridView;
 class StringGridView;
 
+// The client area: the game's controls in their places as the game lays
+// them out in kClientWidth x kControlsHeight, with a band below them, from
+// kBandTop, for the status line and the words' meanings; the footer along
+// the bottom edge moves down with it.
 inline constexpr int kClientWidth = 688;
-inline constexpr int kClientHeight = 566;
+inline constexpr int kControlsHeight = 566;
+inline constexpr int kBandTop = 474;
+// The band's room for the meanings: four words of the longest kind, two
+// lines each, in the meanings' font as this desktop draws it.
+inline constexpr int kMeaningsLines = 8;
 
 // The main window: builds and lays out the controls, hands their events to
 // the game session and shows what each did. The rules live in the session.
 // Below the menu bar the client area holds the controls as the game lays
-// them out, kClientWidth x kClientHeight.
+// them out, kClientWidth x ClientHeight(); the window is never made smaller.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -68,11 +77,15 @@ public:
     void HintClick();
     void StatisticsClick();
     void ShareClick();
+    // The About box: the version, who made the game and of what, and the
+    // licences' texts; it opens over the window and returns at once.
+    void AboutClick();
     // Opens the puzzle of an ID; a malformed one is a message.
     void OpenPuzzleId(const QString& id);
     void StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRect& rect) const;
 
     const GameSession& Session() const { return session_; }
+    int ClientHeight() const { return clientHeight_; }
     // The texts the two grids show, made from the session's state.
     const CellGrid& LettergridTexts() const { return lettergridTexts_; }
     const CellGrid& StatsGridTexts() const { return statsGridTexts_; }
@@ -85,15 +98,18 @@ public:
 
     QMenuBar* MenuBar;
     QWidget* Client;  // the controls, below the menu bar
+    QAction* GiveUpAction;
     QAction* UndoAction;
     QAction* RedoAction;
     QAction* CheckAction;
     QAction* HintAction;
     QAction* ShareAction;
-    // Which day's square is played and how hard it is; Check's finding.
+    // Below the controls: which day's square is played and how hard it is,
+    // Check's finding, wrapped as long as it is; under it, after the end,
+    // the square's words with what they mean.
+    QWidget* StatusBand;
     QLabel* StatusLine;
-    // After the end: the square's words with what they mean.
-    QPlainTextEdit* Meanings;
+    QTextEdit* Meanings;
     // What the player is told about keeping the game (it could not be
     // saved, or is left as it is): shown until the next notice replaces it.
     QLabel* Notice;
@@ -123,6 +139,7 @@ private:
     // blue captions that stay readable on it.
     void ApplyColours();
     void CentreOnScreen();
+    int MenuBarHeight() const;
     void BuildMenus();
     void ReplaceLastMemoLine(const std::string& line);
     // Shows what a call of the session did; `newPuzzle` fits the grids as
@@ -161,6 +178,7 @@ private:
     std::string overusedLetters_;  // a to z, as Check found them
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
+    int clientHeight_ = 0;
     bool savePending_ = false;
     bool unsaved_ = false;      // the last store wrote nothing: tried again at the latest on closing
     bool applyingColours_ = false;

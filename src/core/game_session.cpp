@@ -294,7 +294,15 @@ Outcome GameSession::Record(const Move& move)
 
 Outcome GameSession::Key(char key, int col, int row) { return Record({Move::Kind::Key, key, col, row}); }
 Outcome GameSession::Restart() { return Record({Move::Kind::Restart}); }
-Outcome GameSession::GiveUp() { return Record({Move::Kind::GiveUp}); }
+
+Outcome GameSession::GiveUp()
+{
+    // Once the puzzle has ended, the game's square never replaces the
+    // player's: a give-up is refused, though Redo may still bring back one
+    // that ended it.
+    if (!Allowed().giveUp) return Finish(state_, {});
+    return Record({Move::Kind::GiveUp});
+}
 
 Outcome GameSession::Undo()
 {
@@ -333,12 +341,12 @@ PlayerGrid GameSession::Grid() const
 Outcome GameSession::Check()
 {
     Outcome outcome;
-    if (state_.hasSquare) {
+    if (Allowed().help) {
         const GridCheck check = CheckGrid(Grid(), CountLetters(state_.solution), candidates_);
         outcome.spoken = CheckSaid(check);
+        outcome.finding = outcome.spoken;
         outcome.check = check;
-        // Help once the puzzle has ended changes nothing of its result.
-        if (PuzzleEntry* entry = Entry(); entry && entry->end == PuzzleEnd::None) {
+        if (PuzzleEntry* entry = Entry()) {
             outcome.kept = !entry->helped;
             entry->helped = true;
         }
@@ -348,17 +356,17 @@ Outcome GameSession::Check()
 
 Outcome GameSession::Hint(int col, int row)
 {
-    if (!state_.hasSquare) return Finish(state_, {});
+    if (!Allowed().help) return Finish(state_, {});
     const auto hint = HintFor(Grid(), col, row, state_.solution);
     if (!hint) {
         Outcome none;
-        none.spoken = kHintNone;
+        none.spoken = none.finding = kHintNone;
         return Finish(state_, std::move(none));
     }
     // Help before the key, so that a hint that solves the square is a solve with help.
     PuzzleEntry* entry = Entry();
     const bool helped = entry && entry->helped;
-    if (entry && entry->end == PuzzleEnd::None) entry->helped = true;
+    if (entry) entry->helped = true;
     Outcome outcome = Record({Move::Kind::Key, hint->letter, hint->col, hint->row});
     if (!outcome.changed) {
         if (entry) entry->helped = helped;
@@ -379,6 +387,7 @@ Outcome GameSession::Play(const Move& move)
     case Move::Kind::Today: return Today(move.date);
     case Move::Kind::Check: return Check();
     case Move::Kind::Hint: return Hint(move.col, move.row);
+    case Move::Kind::GiveUp: return GiveUp();
     default: return Record(move);
     }
 }
@@ -400,7 +409,7 @@ std::string GameSession::StatusLine(const Outcome& outcome) const
     std::string line = TodaysSquareLabel();
     const std::string difficulty = DifficultyName();
     if (!difficulty.empty()) line += (line.empty() ? "" : ", ") + difficulty;
-    if (outcome.check && !outcome.spoken.empty()) line += (line.empty() ? "" : ". ") + outcome.spoken;
+    if (!outcome.finding.empty()) line += (line.empty() ? "" : ". ") + outcome.finding;
     return line;
 }
 
@@ -493,9 +502,12 @@ Outcome GameSession::Finish(const GameState& before, Outcome outcome)
 
 Possible GameSession::Allowed() const
 {
+    // Once the puzzle has ended ("Solved" or I give up), for good: no more
+    // giving up, checking or hints.
     const PuzzleEntry* entry = Entry();
-    return {state_.hasSquare, at_ > 0, at_ < steps_.size(), state_.hasSquare,
-            state_.hasSquare && entry && entry->end != PuzzleEnd::None};
+    const bool ended = state_.hasSquare && entry && entry->end != PuzzleEnd::None;
+    const bool playing = state_.hasSquare && !ended;
+    return {playing, at_ > 0, at_ < steps_.size(), playing, ended};
 }
 
 Outcome GameSession::Everything() const

@@ -38,10 +38,10 @@ struct CellAt {
 
 // The actions the state allows now, for the front ends' controls.
 struct Possible {
-    bool giveUp = false;
+    bool giveUp = false;  // a square is played and has not ended
     bool undo = false;
     bool redo = false;
-    bool help = false;   // Check and Hint: there is a square
+    bool help = false;   // Check and Hint: as giveUp
     bool share = false;  // Share result: the puzzle has ended
     bool operator==(const Possible&) const = default;
 };
@@ -63,6 +63,7 @@ struct Outcome {
     // one replaces it; "" takes it away. Nothing: leave it as it is.
     std::optional<std::string> notice;
     std::optional<GridCheck> check;  // Check's finding, for the front end to mark
+    std::string finding;             // what the status line adds: Check's finding, or that no hint is left
     std::optional<CellAt> hinted;    // the cell a hint filled, the new current cell
     // The puzzle has just ended ("Solved" or I give up): its words with their
     // meanings (Meanings) are to be shown.
@@ -153,7 +154,8 @@ public:
     // "Easy", "Medium", "Hard", or "" without frequencies.
     std::string DifficultyName() const;
     // The status line after `outcome`: today's square and the difficulty,
-    // then what Check found ("Today's square, 2026-12-25, Easy. ...").
+    // then what Check found or that no hint is left ("Today's square,
+    // 2026-12-25, Easy. ...").
     std::string StatusLine(const Outcome& outcome) const;
     // What a screen reader is told of `outcome`: what changed, and when the
     // puzzle has just ended, what its words mean.

@@ -66,12 +66,13 @@ inline void ClickCell(LetterGridView& grid, int col, int row)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
-// A menu item of the window by its caption; null when there is none.
+// A menu item of the window by its caption, its access key's mark left
+// out; null when there is none.
 inline QAction* MenuAction(TForm1& form, const std::string& caption)
 {
     for (QAction* menu : form.MenuBar->actions())
         for (QAction* action : menu->menu()->actions())
-            if (action->text() == QString::fromStdString(caption)) return action;
+            if (QString(action->text()).remove(QLatin1Char('&')) == QString::fromStdString(caption)) return action;
     return nullptr;
 }
 

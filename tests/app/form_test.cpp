@@ -132,7 +132,7 @@ private slots:
         auto& desktop = game.desktop;
         QCOMPARE(form->windowTitle(), QStringLiteral("Lexigrid"));
         // Below the menu bar, the client area keeps the game's size.
-        QCOMPARE(form->Client->size(), QSize(kClientWidth, kClientHeight));
+        QCOMPARE(form->Client->size(), QSize(kClientWidth, form->ClientHeight()));
         QCOMPARE(form->Client->y(), form->MenuBar->height());
         QCOMPARE(form->MakeBtn->geometry(), QRect(24, 360, 185, 25));
         QCOMPARE(form->RestartBtn->geometry(), QRect(24, 400, 185, 25));
@@ -148,11 +148,24 @@ private slots:
         QVERIFY(form->Lettergrid->hasFocus());
         QCOMPARE(form->Lettergrid->currentIndex(), form->Lettergrid->model()->index(0, 0));
 
+        // Below the controls, across their width, the status line and the
+        // words' meanings; then the footer.
+        QCOMPARE(form->StatusBand->geometry().topLeft(), QPoint(24, kBandTop));
+        QCOMPARE(form->StatusBand->width(), 633);
+        for (QWidget* above : {static_cast<QWidget*>(form->ShowBtn), static_cast<QWidget*>(form->StatsGrid)})
+            QVERIFY(above->geometry().bottom() < kBandTop);
+        QVERIFY(form->StatusBand->geometry().bottom() < form->StaticText1->y());
+
         // The footer stays along the bottom edge, across the whole width.
         QCOMPARE(form->StaticText1->geometry().bottom(), form->Client->height() - 1);
         form->resize(900, 700 + form->MenuBar->height());
         QCOMPARE(form->StaticText1->geometry(), QRect(0, 700 - form->StaticText1->height(), 900, form->StaticText1->height()));
         QCOMPARE(form->MakeBtn->geometry(), QRect(24, 360, 185, 25));
+        // Never smaller than the controls need: the footer stays below them.
+        QCOMPARE(form->minimumSize(), QSize(kClientWidth, form->ClientHeight() + form->MenuBar->height()));
+        form->resize(420, 330);
+        QCOMPARE(form->Client->size(), QSize(kClientWidth, form->ClientHeight()));
+        QVERIFY(form->StaticText1->y() > form->StatusBand->geometry().bottom());
 
         QTest::mouseClick(form->StaticText1, Qt::LeftButton);
         QCOMPARE(desktop.urls, std::vector<std::string>{kCredit.url});
@@ -220,11 +233,9 @@ private slots:
         game.NewPuzzle(true);
         QCOMPARE(form->StatsGrid->model()->columnCount(), 11);
         QVERIFY(EveryCellVisible(*form->StatsGrid));
-        form->resize(500, kClientHeight);
         game.NewPuzzle(false);  // no square: the table stays
         game.NewPuzzle(true);
-        QVERIFY(EveryCellVisible(*form->StatsGrid));
-        QVERIFY(form->StatsGrid->geometry().right() > form->width());
+        QVERIFY(EveryCellVisible(*form->StatsGrid));  // whole, wherever the window's edge is
     }
 
     void typedKeysReachTheRulesAndOpenNoEditor()
@@ -297,8 +308,12 @@ private slots:
         QCOMPARE(desktop.messages, std::vector<std::string>{kSolvedBuilt});
         QCOMPARE(test::DumpTable(form->StatsGridTexts()), std::string("A3/3 E2/2 R3/3 T1/1"));
 
+        // Solved: giving up is over, Restart still empties the grid.
+        QVERIFY(!form->ShowBtn->isEnabled());
         QTest::mouseClick(form->RestartBtn, Qt::LeftButton);
         QCOMPARE(test::Dump(form->LettergridTexts()), std::string("CARD|A___|R___|D___"));
+        QVERIFY(!form->ShowBtn->isEnabled());
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
         QTest::mouseClick(form->ShowBtn, Qt::LeftButton);
         QCOMPARE(test::Dump(form->LettergridTexts()), std::string("CARD|AREA|REAR|DART"));
         QCOMPARE(form->Lettergrid->model()->data(form->Lettergrid->model()->index(3, 3)).toString(), QStringLiteral("T"));
@@ -335,20 +350,36 @@ private slots:
         QCOMPARE(MessageText(kSolvedOther),
                  QStringLiteral("Solved, your solution is valid, but not the one I found\nCongratulations!"));
 
-        // The real message box: caption, text with the line break, one OK.
+        // The real message box: caption, text with the line break, one OK,
+        // and the icon of what it tells: good news, or a warning.
         QtPlatform platform(QStringLiteral("Lexigrid"));
-        QString shown, caption;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            shown = box->text();
-            caption = box->windowTitle();
-            QCOMPARE(box->buttons().size(), 1);
-            box->button(QMessageBox::Ok)->click();
-        });
-        platform.ShowMessage(kSolvedOther);
-        QCOMPARE(shown, MessageText(kSolvedOther));
-        QCOMPARE(caption, QStringLiteral("Lexigrid"));
+        const struct {
+            std::string text;
+            QMessageBox::Icon icon;
+        } boxes[] = {
+            {kSolvedOther, QMessageBox::Information},
+            {kSolvedBuilt, QMessageBox::Information},
+            {kNoSquareFound, QMessageBox::Warning},
+            {DictionaryNotFound("General.dic"), QMessageBox::Warning},
+            {MalformedId("x"), QMessageBox::Warning},
+        };
+        for (const auto& c : boxes) {
+            QString shown, caption;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                shown = box->text();
+                caption = box->windowTitle();
+                icon = box->icon();
+                QCOMPARE(box->buttons().size(), 1);
+                box->button(QMessageBox::Ok)->click();
+            });
+            platform.ShowMessage(c.text);
+            QCOMPARE(shown, MessageText(c.text));
+            QCOMPARE(caption, QStringLiteral("Lexigrid"));
+            QCOMPARE(icon, c.icon);
+        }
 
         platform.SetBusy(true);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -57,13 +59,28 @@ private slots:
         TForm1& form = *game.form;
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::mouseClick(form.MakeBtn, Qt::LeftButton);  // "I give up" is enabled from here on
+        // As the window reads: the left column down, the right column down, the footer.
         QCOMPARE(Walk(form, form.Lettergrid, Qt::Key_Tab, 8),
-                 QStringLiteral("Lettergrid > MakeBtn > Memo1 > 4 characters > ShowBtn > StatsGrid > RestartBtn > "
+                 QStringLiteral("Lettergrid > 4 characters > MakeBtn > RestartBtn > ShowBtn > Memo1 > StatsGrid > "
                                 "StaticText1 > Lettergrid"));
         QCOMPARE(Walk(form, form.Lettergrid, Qt::Key_Backtab, 8),
-                 QStringLiteral("Lettergrid > StaticText1 > RestartBtn > StatsGrid > ShowBtn > 4 characters > Memo1 > "
-                                "MakeBtn > Lettergrid"));
+                 QStringLiteral("Lettergrid > StaticText1 > StatsGrid > Memo1 > ShowBtn > RestartBtn > MakeBtn > "
+                                "4 characters > Lettergrid"));
         QVERIFY(!form.Memo1->toPlainText().contains(QLatin1Char('\t')));
+    }
+
+    void f10OpensTheFirstMenu()
+    {
+        Game game(kCardSquare);
+        TForm1& form = *game.form;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(form.Lettergrid, Qt::Key_F10);
+        QMenu* first = form.MenuBar->actions().constFirst()->menu();
+        QCOMPARE(form.MenuBar->activeAction(), form.MenuBar->actions().constFirst());
+        QTRY_VERIFY(first->isVisible());
+        QCOMPARE(first->activeAction(), first->actions().constFirst());  // New Puzzle, as Alt+G gives it
+        QTest::keyClick(first, Qt::Key_Escape);
+        QTRY_VERIFY(!first->isVisible());
     }
 
     void wordSizeIsOneStopAtItsCheckedItem()
@@ -77,17 +94,17 @@ private slots:
         QTest::keyClick(form.WordSize4, Qt::Key_Down);
         QVERIFY(form.WordSize5->isChecked());
         QCOMPARE(NameOf(form, QApplication::focusWidget()), QStringLiteral("5 characters"));
-        QCOMPARE(Walk(form, form.Memo1, Qt::Key_Tab, 2), QStringLiteral("Memo1 > 5 characters > ShowBtn"));
-        QCOMPARE(Walk(form, form.ShowBtn, Qt::Key_Backtab, 2), QStringLiteral("ShowBtn > 5 characters > Memo1"));
+        QCOMPARE(Walk(form, form.Lettergrid, Qt::Key_Tab, 2), QStringLiteral("Lettergrid > 5 characters > MakeBtn"));
+        QCOMPARE(Walk(form, form.MakeBtn, Qt::Key_Backtab, 2), QStringLiteral("MakeBtn > 5 characters > Lettergrid"));
         form.WordSize5->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form.WordSize5, Qt::Key_Up);
         QVERIFY(form.WordSize4->isChecked());
-        QCOMPARE(Walk(form, form.ShowBtn, Qt::Key_Backtab, 1), QStringLiteral("ShowBtn > 4 characters"));
+        QCOMPARE(Walk(form, form.MakeBtn, Qt::Key_Backtab, 1), QStringLiteral("MakeBtn > 4 characters"));
         // A choice made by mouse, or set from code, moves the stop too.
         QTest::mouseClick(form.WordSize5, Qt::LeftButton);
-        QCOMPARE(Walk(form, form.ShowBtn, Qt::Key_Backtab, 1), QStringLiteral("ShowBtn > 5 characters"));
+        QCOMPARE(Walk(form, form.MakeBtn, Qt::Key_Backtab, 1), QStringLiteral("MakeBtn > 5 characters"));
         form.WordSize4->setChecked(true);
-        QCOMPARE(Walk(form, form.Memo1, Qt::Key_Tab, 1), QStringLiteral("Memo1 > 4 characters"));
+        QCOMPARE(Walk(form, form.Lettergrid, Qt::Key_Tab, 1), QStringLiteral("Lettergrid > 4 characters"));
     }
 
     void enterPressesTheFocusedButton()
@@ -101,8 +118,9 @@ private slots:
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
         } cases[] = {
-            {form.MakeBtn, Qt::Key_Return, Qt::NoModifier},  {form.MakeBtn, Qt::Key_Enter, Qt::KeypadModifier},
-            {form.ShowBtn, Qt::Key_Return, Qt::NoModifier},  {form.ShowBtn, Qt::Key_Enter, Qt::KeypadModifier},
+            // I give up ends the puzzle, and New Puzzle starts the next.
+            {form.ShowBtn, Qt::Key_Return, Qt::NoModifier},  {form.MakeBtn, Qt::Key_Return, Qt::NoModifier},
+            {form.ShowBtn, Qt::Key_Enter, Qt::KeypadModifier}, {form.MakeBtn, Qt::Key_Enter, Qt::KeypadModifier},
             {form.RestartBtn, Qt::Key_Return, Qt::NoModifier}, {form.RestartBtn, Qt::Key_Enter, Qt::KeypadModifier},
             {form.RestartBtn, Qt::Key_Space, Qt::NoModifier},
         };

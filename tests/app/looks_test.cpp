@@ -3,13 +3,18 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 #include <memory>
 
 #include "choice_style.h"
@@ -289,6 +294,81 @@ private slots:
             if (room.height() < line || room.height() * dpr < deviceLine || ink < whole) cut << measured;
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // Below the controls, at this scale: four words' meanings of the
+    // longest kind (120 characters, after an inflected word and its base)
+    // show whole without scrolling, and a Check's finding longer than a
+    // line wraps, whole, above the footer.
+    void theBandShowsLongMeaningsAndALongFindingWhole()
+    {
+        Program program(kCardSquare);
+        std::string definitions = kDefinitionsHeader;
+        for (const char* word : {"area", "card", "dart", "rear"}) {
+            std::string meaning = "Something that is " + std::string(word) + ", told in plain words";
+            while (meaning.size() < 130) meaning += ", and then told again in other words";
+            definitions += "\n" + std::string(word) + "\t" + word + "\t" + meaning.substr(0, 130) + ".";
+        }
+        program.dir.Write("General.def", definitions + "\n");
+        program.dir.Write("Frequencies.txt", "area 500\ncard 480\ndart 300\nrear 350\n");
+        RecordingDesktop desktop;
+        FixedSeedRandom random(1);
+        auto form = MakeForm(program, desktop, random);
+        MenuAction(*form, kTodaysSquareCaption)->trigger();
+        for (const auto& [col, row] : {std::pair{1, 1}, {2, 1}, {3, 1}, {2, 2}, {3, 2}, {3, 3}}) TypeAt(*form, col, row, "a");
+        MenuAction(*form, kCheckCaption)->trigger();
+
+        QLabel& status = *form->StatusLine;
+        const QRect band(form->StatusBand->mapTo(form->Client, QPoint()), form->StatusBand->size());
+        const auto wholeAboveTheFooter = [&](QWidget& widget) {
+            const QRect at(widget.mapTo(form->Client, QPoint()), widget.size());
+            return band.contains(at) && at.bottom() < form->StaticText1->y() && at.right() < form->Client->width();
+        };
+        QVERIFY2(QFontMetrics(status.font()).horizontalAdvance(status.text()) > status.width(), qPrintable(status.text()));
+        QVERIFY2(status.height() >= status.heightForWidth(status.width()),
+                 qPrintable(QStringLiteral("%1 high, needs %2").arg(status.height()).arg(status.heightForWidth(status.width()))));
+        QVERIFY(wholeAboveTheFooter(status));
+        if (form->devicePixelRatioF() != 1) QVERIFY(form->grab().save(ScreenshotName("-check-wrapped", *form)));
+
+        QTest::mouseClick(form->MakeBtn, Qt::LeftButton);
+        QTest::mouseClick(form->ShowBtn, Qt::LeftButton);
+        QTextEdit& meanings = *form->Meanings;
+        QVERIFY(meanings.isVisible());
+        QCOMPARE(meanings.document()->blockCount(), 4);
+        const qreal needed = meanings.document()->size().height();
+        qInfo("meanings in %s at %g: %g of text in %d, a line %d; the status line in %s, a line %d; the client area %d x %d",
+              qPrintable(meanings.font().family()), meanings.devicePixelRatioF(), needed, meanings.viewport()->height(),
+              meanings.fontMetrics().lineSpacing(), qPrintable(status.font().family()), status.fontMetrics().lineSpacing(),
+              form->Client->width(), form->ClientHeight());
+        QVERIFY2(meanings.verticalScrollBar()->maximum() == 0 && needed <= meanings.viewport()->height(),
+                 qPrintable(QStringLiteral("%1 of text in %2").arg(needed).arg(meanings.viewport()->height())));
+        QVERIFY(wholeAboveTheFooter(meanings));
+        QDir().mkpath(QStringLiteral(LEXIGRID_SCREENSHOT_DIR));
+        QVERIFY(form->grab().save(ScreenshotName("-meanings-long", *form)));
+    }
+
+    // The menu bar in the desktop's menu font, not the window's bold,
+    // underlined one, so that the access keys' underlines show.
+    void menusTakeTheDesktopsMenuFont()
+    {
+        Game game(kCardSquare);
+        QVERIFY(game.form->font().bold() && game.form->font().underline());
+        for (QWidget* menus : {static_cast<QWidget*>(game.form->MenuBar), static_cast<QWidget*>(game.form->MenuBar->actions().first()->menu())}) {
+            QVERIFY(!menus->font().bold());
+            QVERIFY(!menus->font().underline());
+        }
+    }
+
+    // The client area starts on a whole device pixel at this scale, so
+    // that no frame of its controls falls between two and is lost.
+    void theControlsStartOnWholeDevicePixels()
+    {
+        Game game(kCardSquare);
+        const qreal top = game.form->Client->y() * game.form->devicePixelRatioF();
+        QVERIFY2(qAbs(top - qRound(top)) < 0.01, qPrintable(QString::number(top)));
+        const QImage picture = Picture(*game.form);
+        const QPoint frame = game.form->Lettergrid->mapTo(game.form.get(), QPoint(game.form->Lettergrid->width() / 2, 0));
+        QVERIFY(picture.pixelColor(frame * picture.devicePixelRatio()) != game.form->palette().color(QPalette::Window));
     }
 
     void titleBarStaysOnTheScreen()

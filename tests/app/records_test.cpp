@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 #include "form_fixture.h"
 #include "puzzle_dump.h"
@@ -174,6 +175,42 @@ private slots:
         QVERIFY(!shared.contains(QStringLiteral("area")));
     }
 
+    void afterTheEndNoGivingUpCheckOrHint()
+    {
+        Game game(kCardSquare);
+        TForm1& form = *game.form;
+        game.NewPuzzle();
+        Solve(form);
+        for (const std::string caption : {kShowBtnCaption, kCheckCaption, kHintCaption})
+            QVERIFY2(!Action(form, caption)->isEnabled(), caption.c_str());
+        QVERIFY(!form.ShowBtn->isEnabled());
+        Type(form, 3, 3, "t");  // the solved square taken apart: still over
+        QVERIFY(!form.ShowBtn->isEnabled() && !Action(form, kHintCaption)->isEnabled());
+        QVERIFY(Action(form, kShareCaption)->isEnabled());
+        form.ShowBtnClick();  // refused by the game whatever the controls show
+        form.HintClick();
+        QCOMPARE(Dump(form.LettergridTexts()), std::string("CARD|AREA|REAR|DAR_"));
+    }
+
+    void aboutShowsTheVersionTheCreditsAndTheLicences()
+    {
+        Game game(kCardSquare);
+        TForm1& form = *game.form;
+        Action(form, kAboutCaption)->trigger();
+        auto* box = form.findChild<QMessageBox*>(QStringLiteral("About"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->windowTitle(), QString::fromLatin1(kAboutCaption));
+        for (const char* text : {"Lexigrid " LEXIGRID_TEST_VERSION, "MIT", "SCOWL", "Kevin Atkinson", "SUBTLEX-US",
+                                 "Brysbaert", "WordNet 3.0", "Princeton"})
+            QVERIFY2(box->text().contains(QLatin1String(text)), text);
+        // The whole licences, as shipped beside the game.
+        for (const char* text : {"Permission is hereby granted, free of charge", "Copyright 2000-2011 by Kevin Atkinson",
+                                 "ISC License", "WordNet 3.0 Copyright 2006 by Princeton University"})
+            QVERIFY2(box->detailedText().contains(QLatin1String(text)), text);
+        Shoot(*box, "lexigrid-about");
+        box->accept();
+    }
+
     void theWordsMeaningsAppearAfterTheEnd()
     {
         Program program(kCardSquare);
@@ -192,6 +229,32 @@ private slots:
         Shoot(*form, "lexigrid-meanings");
         QVERIFY(!form->Meanings->accessibleName().isEmpty());
         form->MakeBtnClick();
+        QVERIFY(!form->Meanings->isVisible());
+
+        // Whatever the game's end and the moves after it, the box shows
+        // what the game gives: the words of the grid, once it is over.
+        form->MakeBtnClick();
+        const auto follows = [&form](const char* after) {
+            QStringList given;
+            for (const std::string& meaning : form->Session().Meanings()) given << QString::fromStdString(meaning);
+            const QString shown = form->Meanings->isVisible() ? form->Meanings->toPlainText() : QString();
+            return shown == given.join(QLatin1Char('\n')) ? QString() : QString::fromLatin1(after) + QStringLiteral(": ") + shown;
+        };
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"I give up", [&] { QTest::mouseClick(form->ShowBtn, Qt::LeftButton); }},
+            {"Restart puzzle", [&] { QTest::mouseClick(form->RestartBtn, Qt::LeftButton); }},
+            {"a letter", [&] { Type(*form, 1, 1, "r"); }},
+            {"Undo", [&] { form->UndoClick(); }},
+            {"Undo again", [&] { form->UndoClick(); }},
+            {"Redo", [&] { form->RedoClick(); }},
+            {"New Puzzle", [&] { form->MakeBtnClick(); }},
+        };
+        for (const auto& [name, step] : steps) {
+            step();
+            QCOMPARE(follows(name), QString());
+            // The answers' meanings never stay beside the grid Restart emptied.
+            if (QLatin1String(name) == QLatin1String("Restart puzzle")) QVERIFY(!form->Meanings->isVisible());
+        }
         QVERIFY(!form->Meanings->isVisible());
 
         // Without the file, none.

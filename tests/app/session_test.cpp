@@ -40,9 +40,15 @@ private slots:
     {
         Game game(kCardSquare);
         TForm1& form = *game.form;
+#ifdef Q_OS_WIN
+        const char* quit = kExitCaption;  // as Windows' programs name it
+#else
+        const char* quit = kQuitCaption;
+#endif
         for (const char* caption : {kMakeBtnCaption, kRestartBtnCaption, kShowBtnCaption, kCopyIdCaption,
-                                    kOpenIdCaption, kQuitCaption, kUndoCaption, kRedoCaption})
+                                    kOpenIdCaption, quit, kUndoCaption, kRedoCaption, kAboutCaption, kAboutQtCaption})
             QVERIFY2(Action(form, caption), caption);
+        QVERIFY(!Action(form, quit == kExitCaption ? kQuitCaption : kExitCaption));
         QVERIFY(Action(form, kUndoCaption)->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
         QVERIFY(Action(form, kRedoCaption)->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
         QVERIFY(!Action(form, kUndoCaption)->isEnabled());
@@ -67,6 +73,31 @@ private slots:
         ClickCell(*form.Lettergrid, 2, 1);
         QTest::keyClick(form.Lettergrid, Qt::Key_Delete);
         QCOMPARE(Dump(form.LettergridTexts()), std::string("CARD|A___|R___|D___"));
+    }
+
+    void everyMenuAndItemHasItsOwnAccessKey()
+    {
+        Game game(kCardSquare);
+        QStringList clashes;
+        const auto keyOf = [](const QString& text) { return QKeySequence::mnemonic(text); };
+        QList<QKeySequence> titles;
+        for (QAction* menu : game.form->MenuBar->actions()) {
+            const QKeySequence title = keyOf(menu->text());
+            if (title.isEmpty() || titles.contains(title)) clashes << menu->text();
+            titles << title;
+            QList<QKeySequence> items;
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->isSeparator()) continue;
+                const QKeySequence key = keyOf(action->text());
+                // Alt and a letter of the caption itself.
+                const QChar letter = action->text().at(action->text().indexOf(QLatin1Char('&')) + 1);
+                if (key.isEmpty() || items.contains(key) || !letter.isLetter()) clashes << action->text();
+                items << key;
+            }
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(", "))));
+        QCOMPARE(QString::fromStdString(MenuText(kCheckItem)), QStringLiteral("Chec&k"));
+        QCOMPARE(QString::fromStdString(MenuText({"Fish & chips", 'c'})), QStringLiteral("Fish && &chips"));
     }
 
     void anIdIsCopiedAndOpened()

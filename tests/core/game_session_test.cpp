@@ -105,10 +105,10 @@ TEST_F(Session, UndoAndRedoLaws)
         // A new move clears what could be redone.
         if (states.size() > 1) {
             session.Undo();
-            session.Restart();
-            session.Key('a', 1, 1);
-            session.GiveUp();
-            if (session.State() != states.back()) EXPECT_FALSE(session.Allowed().redo);
+            bool moved = session.Restart().changed;
+            moved = session.Key('a', 1, 1).changed || moved;
+            moved = session.GiveUp().changed || moved;
+            if (moved) EXPECT_FALSE(session.Allowed().redo);
         }
     }
 }

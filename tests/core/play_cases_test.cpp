@@ -14,7 +14,8 @@ namespace {
 std::string Possibles(const Possible& possible)
 {
     std::string out;
-    for (const auto& [on, name] : {std::pair{possible.giveUp, "giveup"}, {possible.undo, "undo"}, {possible.redo, "redo"}})
+    for (const auto& [on, name] : {std::pair{possible.giveUp, "giveup"}, {possible.undo, "undo"}, {possible.redo, "redo"},
+                                   {possible.help, "help"}, {possible.share, "share"}})
         if (on) out += out.empty() ? name : std::string(" ") + name;
     return out;
 }

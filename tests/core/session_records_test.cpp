@@ -69,18 +69,40 @@ TEST_F(Records, TheClockStopsWhileTheGameIsOutOfSight)
     EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 given up after 0:01\nPuzzle " + session.IdText());
 }
 
-// A check or a hint once the puzzle is solved is no help to its result:
-// the share text and the save say what the statistics counted.
-TEST_F(Records, HelpAfterTheEndLeavesTheResultAsCounted)
+// Once the puzzle is solved, Check and Hint are refused, after Undo too:
+// nothing is marked or placed, and the result stays as counted.
+TEST_F(Records, NoHelpAfterTheEnd)
 {
     session.Play(*ParseMove("today:2026-12-25"));
     Solve(session);
-    EXPECT_FALSE(session.Check().kept);
+    const Outcome checked = session.Check();
+    EXPECT_FALSE(checked.check || checked.kept || !checked.spoken.empty() || !checked.finding.empty());
     Play(session, {"undo", "hint@3,3"});
-    EXPECT_EQ(test::Dump(session.State()), "CARD|AREA|REAR|DART");  // the hint was placed
+    EXPECT_EQ(test::Dump(session.State()), "CARD|AREA|REAR|DAR_");
+    EXPECT_FALSE(session.Allowed().help || session.Allowed().giveUp);
     EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + session.IdText());
     EXPECT_EQ(session.SaveText().find("helped"), std::string::npos);
     EXPECT_EQ(session.Stats().four.solvedWithoutHelp, 1);
+}
+
+// A hint with nothing left to hint says so on the status line too, not to
+// a screen reader alone: a kept game whose grid is the square but that has
+// no end recorded.
+TEST_F(Records, NothingToHintShowsOnTheStatusLine)
+{
+    session.NewPuzzle(4);
+    Solve(session);
+    std::string text = session.SaveText();
+    const auto end = text.find(" end=solved");
+    ASSERT_NE(end, std::string::npos);
+    text.erase(end, std::string(" end=solved").size());
+    GameSession kept;
+    Start(kept);
+    ASSERT_TRUE(kept.Restore(text));
+    const Outcome none = kept.Hint(1, 1);
+    EXPECT_EQ(none.spoken, kHintNone);
+    EXPECT_EQ(kept.StatusLine(none), kHintNone);
+    EXPECT_FALSE(none.changed);
 }
 
 std::string Table(const GameSession& game)

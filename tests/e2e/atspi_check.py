@@ -2,7 +2,8 @@
 a frame named "Lexigrid", the grids are named tables whose cells say where
 they are and what they hold, a typed letter is announced, and the letters
 table's cell claims no focus while another control has it. The grids offer
-their cells as children, row by row, with no hidden header among them.
+their cells as children, row by row, with no hidden header among them. Tab
+goes round the controls in the order the window reads.
 
 Usage: atspi_check.py PROGRAM. Starts its own X server and session bus."""
 
@@ -170,6 +171,23 @@ try:
     check(wait_until(lambda: has_state(new_puzzle, pyatspi.STATE_FOCUSED))
           and not has_state(stats_origin(), pyatspi.STATE_FOCUSED),
           "the focus back on New Puzzle, the letters table's cell lets it go: " + describe(stats_origin()))
+
+    # Tab goes round the controls as the window reads: the left column
+    # down, the right column down, the footer, and back to the puzzle.
+    def focused_control():
+        return next((node.name for node in descendants(window) if has_state(node, pyatspi.STATE_FOCUSED)), None)
+
+    click_cell(1, 1)
+    wait_until(lambda: focused_control() == "Puzzle")
+    walk = [focused_control()]
+    for _ in range(8):
+        before = walk[-1]
+        type_key("Tab")
+        wait_until(lambda: focused_control() not in (None, before))
+        walk.append(focused_control())
+    expected_walk = ["Puzzle", "4 characters", "New Puzzle", "Restart puzzle", "I give up", "Instructions",
+                     "Letters to place", "Lexigrid: what is a word square?", "Puzzle"]
+    check(walk == expected_walk, f"Tab's order: {walk}")
 finally:
     game.kill()
     game.wait()

@@ -263,11 +263,16 @@ try:
     game, errors = start_game("area card dart rear")
     step("the window appears: its name, then the puzzle grid's current cell",
          lambda: focus_window("^Lexigrid$"), ["Lexigrid frame", "row 1, column 1, empty"])
+    # The controls in the order the window reads: the left column down, then the right one.
+    step("Tab to the word size: the group named once", key("Tab"),
+         ["Word size panel", "4 characters", "selected radio button"])
+    step("Down in the word size: the choice alone", key("Down"), ["5 characters"], ["Word size"])
+    step("Up again: the choice alone", key("Up"), ["4 characters"], ["Word size"])
     step("Tab to New Puzzle", key("Tab"), ["New Puzzle push button"])
     step("New Puzzle says the given word spelled out and the letters to place", key("Return"),
          ["New puzzle, 4 by 4. Given word C A R D. Letters to place: A 3, E 2, R 3, T 1."])
-    step("Shift+Tab into the grid names the current cell and what it holds", key("shift+Tab"),
-         ["row 1, column 1, C"])
+    step("Shift+Tab twice, past the word size, into the grid names the current cell and what it holds",
+         key("shift+Tab", "shift+Tab"), ["row 1, column 1, C"])
     step("Down reads the new cell only", key("Down"), ["row 2, column 1, A"], ["row 2, column 2", "header"])
     step("Right reads the new cell only, without a header", key("Right"), ["row 2, column 2, empty"],
          ["header", "row 2, column 1"])
@@ -283,28 +288,28 @@ try:
     step("a key in the given word is silent", key("Up", "o"), ["row 1, column 3, R"], [" of "])
     step("Shift+Tab from the grid to the footer, a link", key("shift+Tab"),
          ["Lexigrid: what is a word square? link"])
-    step("Shift+Tab to Restart puzzle", key("shift+Tab"), ["Restart puzzle push button"])
-    step("Restart puzzle says what the grid now holds", key("Return"),
-         ["Restarted, given word C A R D, 9 cells empty."])
     step("the letters table names its labels for the ear", key("shift+Tab"), ["row 1, column 1, Letters"],
          ["-->"])
-    step("Shift+Tab to I give up", key("shift+Tab"), ["I give up push button"])
-    step("I give up says the square's words", key("Return"), ["The square: card, area, rear, dart."])
-    step("Shift+Tab to the word size: the group named once", key("shift+Tab"),
-         ["Word size panel", "4 characters", "selected radio button"])
-    step("Down in the word size: the choice alone", key("Down"), ["5 characters"], ["Word size"])
-    step("Up again: the choice alone", key("Up"), ["4 characters"], ["Word size"])
     step("Shift+Tab to the instructions, read at the summary line", key("shift+Tab"),
          ["Instructions text", "3 As, 2 Es, 3 Rs, 1 T,"])
     # Orca asks for the text and the place of the character at the caret,
     # at the very end too.
     for keys in ("ctrl+Home", "Down", "ctrl+End", "Up", "End", "Right", "KP_Add"):
         step(f"the instructions read by {keys}", key(keys), [])
+    step("Shift+Tab to I give up", key("shift+Tab"), ["I give up push button"])
+    step("Shift+Tab to Restart puzzle", key("shift+Tab"), ["Restart puzzle push button"])
+    step("Restart puzzle says what the grid now holds", key("Return"),
+         ["Restarted, given word C A R D, 9 cells empty."])
+    step("Tab to I give up", key("Tab"), ["I give up push button"])
+    step("I give up says the square's words", key("Return"), ["The square: card, area, rear, dart."])
 
-    # A whole game by keyboard and ear: New Puzzle, then every cell.
-    step("Shift+Tab to New Puzzle", key("shift+Tab"), ["New Puzzle push button"])
-    step("New Puzzle again", key("Return"), ["New puzzle, 4 by 4. Given word C A R D."])
-    step("into the grid, where the player left it", key("shift+Tab"), ["row 1, column 3, R"])
+    # A whole game by keyboard and ear: New Puzzle from the Game menu by its
+    # access keys, then every cell.
+    step("Alt+G opens the Game menu", key("alt+g"), ["New Puzzle"])
+    step("N in it is New Puzzle", key("n"), ["New puzzle, 4 by 4. Given word C A R D."])
+    step("F10 opens the Game menu too, at its first item", key("F10"), ["New Puzzle"])
+    step("Escape closes the menu, and again leaves the menu bar", key("Escape", "Escape"), [])
+    step("into the grid, where the player left it", key("Tab", "Tab", "Tab"), ["row 1, column 3, R"])
     moves = [("Down", "row 2, column 3, empty"), ("e", "E, row 2 column 3 and row 3 column 2; E 2 of 2"),
              ("Left", "row 2, column 2, empty"), ("r", "R, row 2 column 2; R 1 of 3"),
              ("Right Right", "row 2, column 4, empty"), ("a", "A, row 2 column 4 and row 4 column 2; A 2 of 3"),

@@ -32,7 +32,7 @@ function readPlayCases() {
   return cases;
 }
 
-const possibles = (p) => ["giveUp", "undo", "redo"].filter((name) => p[name]).map((name) => name.toLowerCase()).join(" ");
+const possibles = (p) => ["giveUp", "undo", "redo", "help", "share"].filter((name) => p[name]).map((name) => name.toLowerCase()).join(" ");
 test("the shared table of plays", async (t) => {
   for (const { name, fields } of readPlayCases()) {
     await t.test(name, () => {

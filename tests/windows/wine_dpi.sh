@@ -1,12 +1,12 @@
 #!/bin/sh
 # The game's window under wine at 96, 144 and 192 DPI, set as Windows sets
 # it (the LogPixels of the user's desktop), with wine's fonts standing in
-# for Windows': the window's own looks test of the buttons' captions on
-# wine's windows platform, then the game from its zip, whose screenshots go
-# to $LEXIGRID_SHOTS.
+# for Windows': the window's own looks tests of the buttons' captions and of
+# the status line and the meanings on wine's windows platform, then the game
+# from its zip, whose screenshots go to $LEXIGRID_SHOTS.
 #   wine_dpi.sh WINE_RUN ZIP LOOKS_TEST SHOTS
 set -eu
-export LEXIGRID_SCREEN=1600x1280x24  # the window at 192 DPI, whole
+export LEXIGRID_SCREEN=1600x1600x24  # the window at 192 DPI, whole
 . "$(dirname "$0")/wine_session.sh"
 zip=$1 looks=$2
 export LEXIGRID_SHOTS=$3
@@ -19,9 +19,10 @@ for setting in 96:1 144:1.5 192:2; do
   # has ended first, so that no program meets it on its way out.
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   /usr/lib/wine/wineserver -w
-  if ! QT_FORCE_STDERR_LOGGING=1 "$wine" "$looks" buttonCaptionsShowWholeAtThisScale > "$scratch/looks.txt" 2>&1; then
+  if ! QT_FORCE_STDERR_LOGGING=1 "$wine" "$looks" buttonCaptionsShowWholeAtThisScale \
+      theBandShowsLongMeaningsAndALongFindingWhole > "$scratch/looks.txt" 2>&1; then
     tr -d '\r' < "$scratch/looks.txt"
-    echo "the buttons' captions at $dpi DPI"
+    echo "the buttons' captions, or the status line and the meanings, at $dpi DPI"
     exit 1
   fi
   tr -d '\r' < "$scratch/looks.txt" | grep '^QINFO' || true
@@ -31,4 +32,4 @@ for setting in 96:1 144:1.5 192:2; do
   shot "wine-dpi-$dpi"
   close_game
 done
-echo "the buttons' captions whole at 96, 144 and 192 DPI"
+echo "the buttons' captions, the status line and the meanings whole at 96, 144 and 192 DPI"

@@ -42,11 +42,14 @@ new_puzzle_at="116 372" give_up_at="116 452"
 cell_box() { echo "$((24 + 1 + 48 * $1)) $((32 + 1 + 48 * $2)) 48 48"; }  # column row: x y width height
 cell_centre() { echo "$((24 + 1 + 48 * $1 + 24)) $((32 + 1 + 48 * $2 + 24))"; }
 # The top of the game's client area in the main window: below the menu bar,
-# which takes what the window has beyond the client area's 566 pixels. Kept
-# in $top once the window has painted; looked at anew until then.
+# whose colour is its own. Where the menu bar has no title (400 pixels in)
+# and the client area no control above the instructions' frame, the first
+# row of another colour than the menu bar's; 0 before the window has
+# painted. Kept in $top once the window has painted; looked at anew until
+# then.
 client_top() {
-  height=$(xdotool getwindowgeometry "$(main_window)" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
-  echo $((height - 566))
+  import -window "$(main_window)" -crop 1x200+400+0 +repage txt:- 2>/dev/null |
+    awk 'NR == 2 { first = $3 } NR > 2 && $3 != first { print NR - 2; found = 1; exit } END { if (!found) print 0 }'
 }
 top=""
 # A point "x y" of the client area, which starts below the menu bar, in the window.
