@@ -108,7 +108,9 @@ TEST_F(Session, UndoAndRedoLaws)
             session.Restart();
             session.Key('a', 1, 1);
             session.GiveUp();
-            if (session.State() != states.back()) EXPECT_FALSE(session.Allowed().redo);
+            if (session.State() != states.back()) {
+                EXPECT_FALSE(session.Allowed().redo);
+            }
         }
     }
 }
