@@ -138,6 +138,8 @@ void Check(const CommandLine& line, const std::vector<int>& given)
     if (line.operands.size() > operands) Refuse("unexpected argument " + line.operands[operands]);
     if ((command == "square" || command == "count" || command == "today") && line.size == 0 && !line.id)
         Refuse(command + " needs --size N");
+    // The game has a square of the day of 4 and of 5 letters, and no other.
+    if (command == "today" && line.size != 4 && line.size != 5) Refuse("today needs --size 4 or 5");
     if (line.id && (line.size != 0 || line.seed || line.count != 1)) Refuse("--id names one square: no --size, --seed or --count");
 }
 
