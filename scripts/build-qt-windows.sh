@@ -20,6 +20,13 @@ cache=${LEXIGRID_QT_CACHE:-/var/cache/lexigrid}
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
 # Everything not named here is left out, which keeps the build to minutes.
+# Below the modules, the parts of them that the game does not use are left
+# out too (on 2 cores they took a third of the build): OpenGL, and with it
+# Qt's OpenGL modules; the Direct2D platform plugin, which compiles the
+# whole windows plugin a second time; the graphics view; the widgets,
+# dialogs and formats that no window of the game shows. A class of one of
+# them in the game's code fails its Windows build: turn its feature on
+# here (the cache key follows the options, so the next run builds anew).
 options="
 -DCMAKE_BUILD_TYPE=Release
 -DBUILD_SHARED_LIBS=ON
@@ -50,6 +57,39 @@ options="
 -DFEATURE_style_fusion=ON
 -DFEATURE_style_windows=ON
 -DFEATURE_style_windowsvista=ON
+-DFEATURE_opengl=OFF
+-DFEATURE_direct2d=OFF
+-DFEATURE_graphicsview=OFF
+-DFEATURE_mdiarea=OFF
+-DFEATURE_calendarwidget=OFF
+-DFEATURE_datetimeedit=OFF
+-DFEATURE_dial=OFF
+-DFEATURE_lcdnumber=OFF
+-DFEATURE_splashscreen=OFF
+-DFEATURE_keysequenceedit=OFF
+-DFEATURE_fontcombobox=OFF
+-DFEATURE_fontdialog=OFF
+-DFEATURE_colordialog=OFF
+-DFEATURE_filedialog=OFF
+-DFEATURE_wizard=OFF
+-DFEATURE_columnview=OFF
+-DFEATURE_undoview=OFF
+-DFEATURE_syntaxhighlighter=OFF
+-DFEATURE_datawidgetmapper=OFF
+-DFEATURE_commandlinkbutton=OFF
+-DFEATURE_errormessage=OFF
+-DFEATURE_scroller=OFF
+-DFEATURE_toolbox=OFF
+-DFEATURE_pdf=OFF
+-DFEATURE_textodfwriter=OFF
+-DFEATURE_textmarkdownreader=OFF
+-DFEATURE_textmarkdownwriter=OFF
+-DFEATURE_movie=OFF
+-DFEATURE_sessionmanager=OFF
+-DFEATURE_ico=OFF
+-DFEATURE_systemtrayicon=OFF
+-DFEATURE_sharedmemory=OFF
+-DFEATURE_systemsemaphore=OFF
 "
 hash=$( (echo "$options"; cat "$toolchain" "$root/cmake/mingw-w64.cmake"
          "$arch-w64-mingw32-g++-posix" --version | head -1) | sha256sum | cut -c1-12)
@@ -118,6 +158,7 @@ cmake -S "$source/qtbase" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" $options >&2
+configured=$(date +%s)
 cmake --build "$work/build" --parallel "$(nproc)" >&2
 rm -rf "$prefix"
 cmake --install "$work/build" >&2
@@ -131,6 +172,7 @@ cat >"$prefix/.complete" <<EOF
 version=$version
 options_hash=$hash
 fetch_seconds=$((fetched - started))
+configure_seconds=$((configured - fetched))
 build_seconds=$((finished - fetched))
 EOF
 # A build of other options or of an older version is not used again.
