@@ -57,7 +57,7 @@ options="
 -DFEATURE_style_fusion=ON
 -DFEATURE_style_windows=ON
 -DFEATURE_style_windowsvista=ON
--DFEATURE_opengl=OFF
+-DINPUT_opengl=no
 -DFEATURE_direct2d=OFF
 -DFEATURE_graphicsview=OFF
 -DFEATURE_mdiarea=OFF
@@ -90,7 +90,24 @@ options="
 -DFEATURE_systemtrayicon=OFF
 -DFEATURE_sharedmemory=OFF
 -DFEATURE_systemsemaphore=OFF
+-DFEATURE_dockwidget=OFF
+-DFEATURE_treeview=OFF
+-DFEATURE_treewidget=OFF
+-DFEATURE_completer=OFF
+-DFEATURE_sortfilterproxymodel=OFF
+-DFEATURE_transposeproxymodel=OFF
+-DFEATURE_concatenatetablesproxymodel=OFF
+-DFEATURE_filesystemmodel=OFF
+-DFEATURE_filesystemwatcher=OFF
+-DFEATURE_mimetype=OFF
+-DFEATURE_gestures=OFF
+-DFEATURE_process=OFF
 "
+# What the game and its tests use, which leaving the rest out must not take
+# along (a part that needs one that is off is left out too).
+uses="inputdialog messagebox tablewidget textedit menubar groupbox radiobutton buttongroup
+accessibility clipboard desktopservices style_fusion style_windowsvista imageformat_png
+regularexpression temporaryfile shortcut tooltip"
 hash=$( (echo "$options"; cat "$toolchain" "$root/cmake/mingw-w64.cmake"
          "$arch-w64-mingw32-g++-posix" --version | head -1) | sha256sum | cut -c1-12)
 prefix=$cache/qt6-mingw-$arch-$version-$hash
@@ -159,6 +176,10 @@ cmake -S "$source/qtbase" -B "$work/build" -G Ninja \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" $options >&2
 configured=$(date +%s)
+for feature in $uses; do
+  grep -qs "^#define QT_FEATURE_$feature 1" "$work"/build/src/*/qt*-config*.h ||
+    { echo "build-qt-windows.sh: these options leave out Qt's $feature, which the game uses" >&2; exit 1; }
+done
 cmake --build "$work/build" --parallel "$(nproc)" >&2
 rm -rf "$prefix"
 cmake --install "$work/build" >&2
