@@ -23,7 +23,8 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 # Below the modules, the parts of them that the game does not use are left
 # out too (on 2 cores they took a third of the build): OpenGL, and with it
 # Qt's OpenGL modules; the Direct2D platform plugin, which compiles the
-# whole windows plugin a second time; the graphics view; the widgets,
+# whole windows plugin a second time (Direct2D 1.1 off: Gui keeps what the
+# windows plugin's DirectWrite fonts need of Direct2D); the graphics view; the widgets,
 # dialogs and formats that no window of the game shows. A class of one of
 # them in the game's code fails its Windows build: turn its feature on
 # here (the cache key follows the options, so the next run builds anew).
@@ -58,7 +59,7 @@ options="
 -DFEATURE_style_windows=ON
 -DFEATURE_style_windowsvista=ON
 -DINPUT_opengl=no
--DFEATURE_direct2d=OFF
+-DFEATURE_direct2d1_1=OFF
 -DFEATURE_graphicsview=OFF
 -DFEATURE_mdiarea=OFF
 -DFEATURE_calendarwidget=OFF
@@ -91,8 +92,6 @@ options="
 -DFEATURE_sharedmemory=OFF
 -DFEATURE_systemsemaphore=OFF
 -DFEATURE_dockwidget=OFF
--DFEATURE_treeview=OFF
--DFEATURE_treewidget=OFF
 -DFEATURE_completer=OFF
 -DFEATURE_sortfilterproxymodel=OFF
 -DFEATURE_transposeproxymodel=OFF
