@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds Qt 6 for Windows (qtbase: Core, Gui, Widgets, Test; the windows and
-# offscreen platform plugins and the Windows styles) from Debian's own source
-# of the Qt that this machine has, with Debian's MinGW-w64, and prints the
-# folder it is installed in. The folder is kept under /var/cache/lexigrid and
-# named after the Qt version and a hash of the options, so a build is reused
+# offscreen platform plugins and the Windows styles; none of what the game
+# does not use) from Debian's own source of the Qt that this machine has,
+# with Debian's MinGW-w64, and prints the folder it is installed in. The
+# folder is kept under /var/cache/lexigrid (or LEXIGRID_QT_CACHE) and named
+# after the Qt version and a hash of the options, so a build is reused
 # until either changes.
 #   build-qt-windows.sh [x86_64|i686]
 set -eu
@@ -20,14 +21,14 @@ cache=${LEXIGRID_QT_CACHE:-/var/cache/lexigrid}
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
 # Everything not named here is left out, which keeps the build to minutes.
-# Below the modules, the parts of them that the game does not use are left
-# out too (on 2 cores they took a third of the build): OpenGL, and with it
-# Qt's OpenGL modules; the Direct2D platform plugin, which compiles the
-# whole windows plugin a second time (Direct2D 1.1 off: Gui keeps what the
-# windows plugin's DirectWrite fonts need of Direct2D); the graphics view; the widgets,
-# dialogs and formats that no window of the game shows. A class of one of
-# them in the game's code fails its Windows build: turn its feature on
-# here (the cache key follows the options, so the next run builds anew).
+# Within the modules, what the game does not use is left out too (on 2
+# cores it took a quarter of the build): OpenGL, and with it Qt's OpenGL
+# modules; the Direct2D platform plugin, which compiles the whole windows
+# plugin a second time (through Direct2D 1.1: the windows plugin's
+# DirectWrite fonts need Gui's Direct2D); the graphics view; the widgets,
+# dialogs, models and formats that no window of the game shows. A class of
+# one of them in the game's code fails its Windows build: turn its feature
+# on here (the cache key follows the options, so the next run builds anew).
 options="
 -DCMAKE_BUILD_TYPE=Release
 -DBUILD_SHARED_LIBS=ON
