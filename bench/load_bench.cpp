@@ -66,10 +66,12 @@ void BM_ReferencePipeline(benchmark::State& state)
     }
 }
 
-// Peak resident memory, in KiB, of a fresh process that loads `path`.
-long PeakKiBOfLoading(const std::string& path)
+// Peak resident memory, in KiB, of a fresh process that loads `path`, or
+// reads it from a pipe on its standard input.
+long PeakKiBOfLoading(const std::string& path, bool fromPipe = false)
 {
-    const std::string command = std::string(LEXIGRID_PEAK_LOAD) + " '" + path + "'";
+    const std::string command = fromPipe ? "cat '" + path + "' | " + LEXIGRID_PEAK_LOAD + " -"
+                                         : std::string(LEXIGRID_PEAK_LOAD) + " '" + path + "'";
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return -1;
     long kib = -1;
@@ -78,12 +80,12 @@ long PeakKiBOfLoading(const std::string& path)
     return kib;
 }
 
-void BM_PeakMemoryOfPlainTextLoad(benchmark::State& state)
+void BM_PeakMemoryOfPlainTextLoad(benchmark::State& state, bool fromPipe)
 {
     const std::string empty = TempPath("empty.txt");
     WriteFile(empty, "");
     long added = 0;
-    for (auto _ : state) added = PeakKiBOfLoading(kLarge) - PeakKiBOfLoading(empty);
+    for (auto _ : state) added = PeakKiBOfLoading(kLarge, fromPipe) - PeakKiBOfLoading(empty, fromPipe);
     const auto fileBytes = static_cast<double>(std::filesystem::file_size(kLarge));
     state.counters["added_bytes"] = static_cast<double>(added) * 1024;
     state.counters["added_per_file"] = static_cast<double>(added) * 1024 / fileBytes;
@@ -92,7 +94,8 @@ void BM_PeakMemoryOfPlainTextLoad(benchmark::State& state)
 BENCHMARK(BM_LoadPlainText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFrontCoded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferencePipeline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeakMemoryOfPlainTextLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_PeakMemoryOfPlainTextLoad, File, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_PeakMemoryOfPlainTextLoad, StandardInput, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace lexigrid::bench

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds Qt 6 for Windows (qtbase: Core, Gui, Widgets, Test; the windows and
-# offscreen platform plugins and the Windows styles) from Debian's own source
-# of the Qt that this machine has, with Debian's MinGW-w64, and prints the
-# folder it is installed in. The folder is kept under /var/cache/lexigrid and
-# named after the Qt version and a hash of the options, so a build is reused
+# offscreen platform plugins and the Windows styles; none of what the game
+# does not use) from Debian's own source of the Qt that this machine has,
+# with Debian's MinGW-w64, and prints the folder it is installed in. The
+# folder is kept under /var/cache/lexigrid (or LEXIGRID_QT_CACHE) and named
+# after the Qt version and a hash of the options, so a build is reused
 # until either changes.
 #   build-qt-windows.sh [x86_64|i686]
 set -eu
@@ -20,6 +21,14 @@ cache=${LEXIGRID_QT_CACHE:-/var/cache/lexigrid}
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 
 # Everything not named here is left out, which keeps the build to minutes.
+# Within the modules, what the game does not use is left out too (on 2
+# cores it took a quarter of the build): OpenGL, and with it Qt's OpenGL
+# modules; the Direct2D platform plugin, which compiles the whole windows
+# plugin a second time (through Direct2D 1.1: the windows plugin's
+# DirectWrite fonts need Gui's Direct2D); the graphics view; the widgets,
+# dialogs, models and formats that no window of the game shows. A class of
+# one of them in the game's code fails its Windows build: turn its feature
+# on here (the cache key follows the options, so the next run builds anew).
 options="
 -DCMAKE_BUILD_TYPE=Release
 -DBUILD_SHARED_LIBS=ON
@@ -50,7 +59,55 @@ options="
 -DFEATURE_style_fusion=ON
 -DFEATURE_style_windows=ON
 -DFEATURE_style_windowsvista=ON
+-DINPUT_opengl=no
+-DFEATURE_direct2d1_1=OFF
+-DFEATURE_graphicsview=OFF
+-DFEATURE_mdiarea=OFF
+-DFEATURE_calendarwidget=OFF
+-DFEATURE_datetimeedit=OFF
+-DFEATURE_dial=OFF
+-DFEATURE_lcdnumber=OFF
+-DFEATURE_splashscreen=OFF
+-DFEATURE_keysequenceedit=OFF
+-DFEATURE_fontcombobox=OFF
+-DFEATURE_fontdialog=OFF
+-DFEATURE_colordialog=OFF
+-DFEATURE_filedialog=OFF
+-DFEATURE_wizard=OFF
+-DFEATURE_columnview=OFF
+-DFEATURE_undoview=OFF
+-DFEATURE_syntaxhighlighter=OFF
+-DFEATURE_datawidgetmapper=OFF
+-DFEATURE_commandlinkbutton=OFF
+-DFEATURE_errormessage=OFF
+-DFEATURE_scroller=OFF
+-DFEATURE_toolbox=OFF
+-DFEATURE_pdf=OFF
+-DFEATURE_textodfwriter=OFF
+-DFEATURE_textmarkdownreader=OFF
+-DFEATURE_textmarkdownwriter=OFF
+-DFEATURE_movie=OFF
+-DFEATURE_sessionmanager=OFF
+-DFEATURE_ico=OFF
+-DFEATURE_systemtrayicon=OFF
+-DFEATURE_sharedmemory=OFF
+-DFEATURE_systemsemaphore=OFF
+-DFEATURE_dockwidget=OFF
+-DFEATURE_completer=OFF
+-DFEATURE_sortfilterproxymodel=OFF
+-DFEATURE_transposeproxymodel=OFF
+-DFEATURE_concatenatetablesproxymodel=OFF
+-DFEATURE_filesystemmodel=OFF
+-DFEATURE_filesystemwatcher=OFF
+-DFEATURE_mimetype=OFF
+-DFEATURE_gestures=OFF
+-DFEATURE_process=OFF
 "
+# What the game and its tests use, which leaving the rest out must not take
+# along (a part that needs one that is off is left out too).
+uses="inputdialog messagebox tablewidget textedit menubar groupbox radiobutton buttongroup
+accessibility clipboard desktopservices style_fusion style_windowsvista imageformat_png
+regularexpression temporaryfile shortcut tooltip"
 hash=$( (echo "$options"; cat "$toolchain" "$root/cmake/mingw-w64.cmake"
          "$arch-w64-mingw32-g++-posix" --version | head -1) | sha256sum | cut -c1-12)
 prefix=$cache/qt6-mingw-$arch-$version-$hash
@@ -118,6 +175,11 @@ cmake -S "$source/qtbase" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" $options >&2
+configured=$(date +%s)
+for feature in $uses; do
+  grep -qs "^#define QT_FEATURE_$feature 1" "$work"/build/src/*/qt*-config*.h ||
+    { echo "build-qt-windows.sh: these options leave out Qt's $feature, which the game uses" >&2; exit 1; }
+done
 cmake --build "$work/build" --parallel "$(nproc)" >&2
 rm -rf "$prefix"
 cmake --install "$work/build" >&2
@@ -131,6 +193,7 @@ cat >"$prefix/.complete" <<EOF
 version=$version
 options_hash=$hash
 fetch_seconds=$((fetched - started))
+configure_seconds=$((configured - fetched))
 build_seconds=$((finished - fetched))
 EOF
 # A build of other options or of an older version is not used again.

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages that are missing. Run as root.
+# Installs the Debian packages that are missing. Run as root; run as
+# another user, it says what is missing and the commands that install it.
 #   install-deps.sh play      what building and playing need
 #   install-deps.sh package   that, and what building the .deb adds
 #   install-deps.sh words     what data/make_words.sh needs to make the word list
@@ -116,20 +117,47 @@ if [ "${1:-test}" != play ] && [ "${1:-test}" != package ] && [ "${1:-test}" != 
 fi
 # wine runs the 32-bit Windows build only with wine32, which needs the
 # i386 architecture on the machine: only the tests add it.
+i386=""
 if [ "${1:-test}" = test ] && ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
-  if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    echo "install-deps.sh: adding the i386 architecture to this machine, for wine32"
-    dpkg --add-architecture i386
-  fi
+  dpkg --print-foreign-architectures | grep -qx i386 || i386=yes
   missing="$missing wine32:i386"
 fi
-if [ -n "$missing" ]; then
-  # Another install may hold dpkg's lock for a while; wait for it.
-  set -- -o DPkg::Lock::Timeout=900
-  apt-get "$@" update
-  # What apt will add, said before it does.
-  plan=$(apt-get "$@" install --assume-no --no-install-recommends $missing 2>/dev/null |
-    grep -E '^[0-9]+ upgraded|^Need to get|^After this operation' | tr '\n' ' ') || true
-  echo "install-deps.sh: installing$missing: $plan"
-  DEBIAN_FRONTEND=noninteractive apt-get "$@" install -y --no-install-recommends $missing
+[ -n "$missing" ] || exit 0
+
+# apt and dpkg change the machine: only root may. Anyone else is told what
+# to run, rather than apt's errors about its lock files.
+if [ "$(id -u)" != 0 ]; then
+  echo "install-deps.sh: these Debian packages are missing:$missing"
+  echo "Installing them needs root. Run this as root (or with sudo), then again what you ran:"
+  [ -z "$i386" ] || echo "    dpkg --add-architecture i386"
+  echo "    apt-get update"
+  echo "    apt-get install --no-install-recommends$missing"
+  exit 1
+fi >&2
+
+if [ -n "$i386" ]; then
+  echo "install-deps.sh: adding the i386 architecture to this machine, for wine32"
+  dpkg --add-architecture i386
 fi
+# Another install may hold dpkg's lock for a while: apt-get waits for it
+# (DPkg::Lock::Timeout). It does not wait for the lock of the package
+# lists, which apt-get update takes: that is waited for here, as long.
+set -- -o DPkg::Lock::Timeout=900
+log=$(mktemp)
+trap 'rm -f "$log" "$log.status"' EXIT
+waited=0
+while :; do
+  { LC_ALL=C apt-get "$@" update 2>&1; echo $? >"$log.status"; } | tee "$log"
+  [ "$(cat "$log.status")" != 0 ] || break
+  if ! grep -q '^E: Could not get lock' "$log" || [ $waited -ge 900 ]; then
+    exit 1
+  fi
+  echo "install-deps.sh: another apt is updating the package lists; waiting for it"
+  sleep 5
+  waited=$((waited + 5))
+done
+# What apt will add, said before it does.
+plan=$(apt-get "$@" install --assume-no --no-install-recommends $missing 2>/dev/null |
+  grep -E '^[0-9]+ upgraded|^Need to get|^After this operation' | tr '\n' ' ') || true
+echo "install-deps.sh: installing$missing: $plan"
+DEBIAN_FRONTEND=noninteractive apt-get "$@" install -y --no-install-recommends $missing

@@ -17,6 +17,11 @@ test.sh adds to this machine (the sizes are in README.md's table of the scripts)
 EOF
 sh scripts/install-deps.sh test
 jobs=$(nproc)
+# The Windows and web suites take the tools built for this machine (the
+# word list's compiler, the WordNet reader) from the native suite's build/
+# instead of building them twice more.
+LEXIGRID_HOST_BUILD=build LEXIGRID_DIC_TOOL=$PWD/build/tools/lexigrid-dic
+export LEXIGRID_HOST_BUILD LEXIGRID_DIC_TOOL
 
 native() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIGRID_BUILD_TESTS=ON -DLEXIGRID_BUILD_BENCH=ON

@@ -11,10 +11,15 @@ export NODE_PATH=/usr/share/nodejs
 
 emcmake cmake -S . -B build-web-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web-wasm
-# The word list tool, natively, for the shipped list in its front-coded form.
-cmake -S . -B build-web-tool -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIGRID_BUILD_APP=OFF \
-  -DLEXIGRID_BUILD_TESTS=OFF -DLEXIGRID_BUILD_BENCH=OFF >/dev/null
-cmake --build build-web-tool --target general_dic general_def frequencies_txt schedule_txt
+# The word list tool, natively, for the shipped list in its front-coded form:
+# in the build folder that LEXIGRID_HOST_BUILD names (the test command's
+# build/, which makes the list anyway), else in build-web-tool/.
+tool=${LEXIGRID_HOST_BUILD:-build-web-tool}
+if [ -z "${LEXIGRID_HOST_BUILD:-}" ]; then
+  cmake -S . -B build-web-tool -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXIGRID_BUILD_APP=OFF \
+    -DLEXIGRID_BUILD_TESTS=OFF -DLEXIGRID_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$tool" --target general_dic general_def frequencies_txt schedule_txt
 
 # npm ci again when the lock changed or another Node.js or npm is on PATH
 # (the test command's 18.20.4 and 9.2.0, or the machine's own).
@@ -31,7 +36,7 @@ mkdir -p "$out/icons"
 (cd web && npx tsc -p tsconfig.json && npx tsc -p tsconfig.sw.json)
 cp web/index.html web/style.css web/manifest.webmanifest "$out/"
 cp build-web-wasm/src/web/lexigrid-core.js build-web-wasm/src/web/lexigrid-core.wasm "$out/"
-cp build-web-tool/General.dic build-web-tool/Frequencies.txt "$out/"
+cp "$tool/General.dic" "$tool/Frequencies.txt" "$out/"
 cp data/lexigrid.svg "$out/icons/"
 for size in 192 512; do
   rsvg-convert --width $size --height $size --output "$out/icons/lexigrid-$size.png" data/lexigrid.svg
@@ -40,7 +45,7 @@ done
 # The words' meanings are fetched when a puzzle first ends, the days'
 # schedule when Today's square is first asked for, and kept then (the
 # service worker keeps what it fetches), not with every first visit.
-cp build-web-tool/General.def build-web-tool/Schedule.txt "$out/"
+cp "$tool/General.def" "$tool/Schedule.txt" "$out/"
 # The service worker's files and its version, which changes with any file.
 version=$(sh scripts/web_precache.sh "$out")
 # Compressed once here, not at every answer: the server sends FILE.gz to a

@@ -156,7 +156,9 @@ void Check(const CommandLine& line, const std::vector<int>& given)
     if ((command == "square" || command == "count" || command == "today" || command == "day") && line.size == 0 &&
         !line.id)
         Refuse(command + " needs --size N");
-    if (command == "day" && line.size != 4 && line.size != 5) Refuse("day needs --size 4 or 5");
+    // The game has a square of the day of 4 and of 5 letters, and no other.
+    if ((command == "today" || command == "day") && line.size != 4 && line.size != 5)
+        Refuse(command + " needs --size 4 or 5");
     if (line.id && (line.size != 0 || line.seed || line.count != 1)) Refuse("--id names one square: no --size, --seed or --count");
 }
 

@@ -41,7 +41,8 @@ struct UsageError {
 // both work, and `--` ends the options. Raises UsageError.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-extern const char* const kUsage;  // the usage lines
+extern const char* const kUsage;    // the usage lines
+extern const char* const kTryHelp;  // what follows a usage error
 std::string HelpText();           // the usage lines and what they mean
 
 }  // namespace lexigrid

@@ -1,5 +1,6 @@
 #include "dic_tool.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "entry.h"
 #include "fd_output.h"
 #include "in_out_error.h"
+#include "letter_run.h"
 #include "platform.h"
 #include "game_texts.h"
 #include "puzzle_id.h"
@@ -35,13 +37,14 @@ namespace {
 constexpr const char* kStandardInput = "standard input";
 constexpr const char* kStandardOutput = "standard output";
 
-// The game's messages go to standard error; a missing file is remembered.
+// The game's messages go to standard error after the program's name, as
+// every other error does; a missing file is remembered.
 class ToolPlatform : public Platform {
 public:
-    explicit ToolPlatform(std::ostream& err) : err_(err) {}
+    ToolPlatform(std::ostream& err, std::string note) : err_(err), note_(std::move(note)) {}
     void ShowMessage(const std::string& text) override
     {
-        err_ << text << '\n';
+        err_ << "lexigrid-dic: " << text << note_ << '\n';
         reported_ = true;
     }
     void SetBusy(bool) override {}
@@ -50,6 +53,7 @@ public:
 
 private:
     std::ostream& err_;
+    std::string note_;  // what the message leaves unsaid
     bool reported_ = false;
 };
 
@@ -64,7 +68,11 @@ struct Context {
 // missing (already reported).
 bool Load(TDic& dic, const std::string& fileName, const Context& context)
 {
-    ToolPlatform platform(context.err);
+    // A folder is no word list and counts as missing, as in the game; the
+    // message says why it is missing all the same.
+    std::error_code ec;
+    const bool folder = fileName != "-" && std::filesystem::is_directory(fileName, ec);
+    ToolPlatform platform(context.err, folder ? " (it is a folder)" : "");
     if (fileName == "-")
         dic.LoadDicStream(context.in, kStandardInput, platform);
     else
@@ -88,13 +96,18 @@ int Stats(const Context& c)
     if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
 
     std::map<std::size_t, std::size_t> byLength;
+    // A front-coded list is taken as it stands, so any file whose first
+    // byte is 128 or more loads; this tells a word list from other bytes.
+    std::size_t notLetters = 0;
     std::string word;
     const EntryStore& entries = dic.Entries();
     for (std::size_t offset = 0; offset < entries.EndOffset();) {
         DecodeInPlace(word, entries.Read(offset));
         ++byLength[word.size()];
+        if (!std::all_of(word.begin(), word.end(), IsLowerLetter)) ++notLetters;
     }
     c.out << "entries: " << entries.Count() << '\n';
+    c.out << "entries with bytes outside a to z: " << notLetters << '\n';
     for (const auto& [length, count] : byLength) c.out << "words of length " << length << ": " << count << '\n';
     const auto& index = dic.LetterIndex();
     for (int slot = 0; slot < TDic::kSlots; ++slot) {
@@ -192,7 +205,9 @@ int Today(const Context& c)
     const CalendarDate date = c.line.date.value_or(LocalDate());
     const Square square = TodaysSquare(date, squares, schedule ? &*schedule : nullptr, ListFingerprint(dic));
     if (square.empty()) {
-        c.out << kNoSquareFound << '\n';
+        // No search to try again: the list has no such square at all.
+        c.err << "lexigrid-dic: " << (c.line.operands[0] == "-" ? kStandardInput : c.line.operands[0])
+              << ": no square of " << c.line.size << " letters a side can be made from this list\n";
         return kExitNoSquare;
     }
     if (c.line.command == "today") {
@@ -369,7 +384,7 @@ int RunDicTool(const std::vector<std::string>& args, std::ostream& out, std::ost
     try {
         status = Run(ParseCommandLine(args), out, err, in);
     } catch (const UsageError& e) {
-        err << "lexigrid-dic: " << e.message << '\n' << kUsage;
+        err << "lexigrid-dic: " << e.message << '\n' << kTryHelp;
         return kExitUsage;
     } catch (const InOutError& e) {
         err << "lexigrid-dic: " << e.FileName() << ": " << e.Reason() << '\n';

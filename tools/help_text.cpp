@@ -17,6 +17,38 @@ const char* const kUsage =
     "       lexigrid-dic --help | -h\n"
     "       lexigrid-dic --version\n";
 
+const char* const kTryHelp = "Try 'lexigrid-dic --help' for more information.\n";
+
+namespace {
+
+// What a word list or OUT may be is the system's: Windows has no FIFOs,
+// sockets, umask or set-id bits, and replaces a link rather than the file
+// it names.
+#ifdef _WIN32
+constexpr const char* kFiles =
+    "Files:\n"
+    "  FILE and IN may be - for standard input, and OUT - for standard output.\n"
+    "  Any other word list must be a regular file of at most 4294967295 bytes:\n"
+    "  a device is refused, and a folder counts as a missing file. OUT is\n"
+    "  replaced whole, and only once the new list is complete and on the disk;\n"
+    "  an interrupted compile leaves no file behind. A folder or device OUT is\n"
+    "  refused, and so is OUT when it is IN.\n";
+#else
+constexpr const char* kFiles =
+    "Files:\n"
+    "  FILE and IN may be - for standard input, and OUT - for standard output.\n"
+    "  Any other word list must be a regular file of at most 4294967295 bytes:\n"
+    "  a FIFO, device or socket is refused, and a folder counts as a missing\n"
+    "  file. OUT is replaced whole, and only once the new list is complete\n"
+    "  and on the disk; an interrupted compile leaves no file behind. A link\n"
+    "  OUT is followed and the file it names is replaced. An existing OUT\n"
+    "  keeps its read and write permissions, never its execute, set-user-id\n"
+    "  or set-group-id bits; a new one gets 0666 less the umask. A folder,\n"
+    "  FIFO, device or socket OUT is refused, and so is OUT when it is IN.\n";
+#endif
+
+}  // namespace
+
 std::string HelpText()
 {
     return std::string(kUsage) +
@@ -28,10 +60,12 @@ std::string HelpText()
            "  list     Print the words whose first letter lies in --first..--last and\n"
            "           whose length lies in --min..--max, one a line, in the order of\n"
            "           the list.\n"
-           "  stats    Print the number of entries, the number of words of each\n"
-           "           length, the 27 slots of the letter index (a to z, then end:\n"
-           "           the entry where the words of each first letter begin) and the\n"
-           "           bytes the entries take.\n"
+           "  stats    Print the number of entries, how many of their words hold a\n"
+           "           byte other than the letters a to z (a front-coded list is taken\n"
+           "           as it stands: any file whose first byte is 128 or more loads),\n"
+           "           the number of words of each length, the 27 slots of the\n"
+           "           letter index (a to z, then end: the entry where the words of\n"
+           "           each first letter begin) and the bytes the entries take.\n"
            "  square   Run the game's New Puzzle search K times for a square of N\n"
            "           letters a side, and print each square's rows on one line,\n"
            "           separated by spaces, then (for squares of 4 and 5) its puzzle\n"
@@ -77,7 +111,7 @@ std::string HelpText()
            "  --min N     shortest word listed, 1 to 255 (default 1)\n"
            "  --max N     longest word listed, 1 to 255 (default 255)\n"
            "  --size N    side of the square, 1 to 255 (square, count and today need\n"
-           "              it)\n"
+           "              it; today's square has 4 or 5)\n"
            "  --count K   number of searches, 1 to 100000000 (default 1)\n"
            "  --seed S    seed, 0 to 18446744073709551615, so that a run can be\n"
            "              repeated (default: taken from the clock)\n"
@@ -91,17 +125,8 @@ std::string HelpText()
            "              one)\n"
            "  -h, --help  print this help and exit\n"
            "  --version   print the version and exit\n"
-           "\n"
-           "Files:\n"
-           "  FILE and IN may be - for standard input, and OUT - for standard output.\n"
-           "  Any other word list must be a regular file of at most 4294967295 bytes:\n"
-           "  a FIFO, device or socket is refused, and a folder counts as a missing\n"
-           "  file. OUT is replaced whole, and only once the new list is complete\n"
-           "  and on the disk; an interrupted compile leaves no file behind. A link\n"
-           "  OUT is followed and the file it names is replaced. An existing OUT\n"
-           "  keeps its read and write permissions, never its execute, set-user-id\n"
-           "  or set-group-id bits; a new one gets 0666 less the umask. A folder,\n"
-           "  FIFO, device or socket OUT is refused, and so is OUT when it is IN.\n"
+           "\n" +
+           kFiles +
            "\n"
            "Word list formats:\n"
            "  plain text   Every run of the letters a to z, after A to Z are lowered,\n"
@@ -123,10 +148,12 @@ std::string HelpText()
            "      list allows no square of that size; meaning: a WORD has none;\n"
            "      schedule: the list's squares do not fill the days;\n"
            "      compile-schedule: SCHEDULE breaks a rule for the list\n"
-           "  2   a file error: a missing word list (\"Dictionary file NAME not\n"
-           "      found\"), or a read or write error (\"lexigrid-dic: NAME: reason\")\n"
-           "  64  a usage error: the reason, then the usage lines, on standard error;\n"
-           "      also compile when OUT is IN (\"will not write over the input\")\n";
+           "  2   a file error: a missing word list (\"lexigrid-dic: Dictionary file\n"
+           "      NAME not found\"), or a read or write error (\"lexigrid-dic: NAME:\n"
+           "      reason\")\n"
+           "  64  a usage error: the reason, and a line that points to --help, on\n"
+           "      standard error; also compile when OUT is IN (\"will not write over\n"
+           "      the input\")\n";
 }
 
 }  // namespace lexigrid

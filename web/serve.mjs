@@ -1,6 +1,7 @@
 // A static server for the built page, on 127.0.0.1 only:
 //   node web/serve.mjs FOLDER [PORT]
-// PORT 0 (or none) takes a free port. Files are served by Express's
+// PORT 0 (or none) takes a free port; a port in use, or not a port, is said
+// in a line, with exit status 1. Files are served by Express's
 // serve-static (ranges, HEAD, conditional requests, 405 for other methods);
 // a browser that takes gzip gets the FILE.gz the build wrote beside a file,
 // compressed once there rather than at every answer. No request ends the
@@ -10,7 +11,7 @@
 import { createServer } from "node:http";
 import { statSync } from "node:fs";
 import { createRequire } from "node:module";
-import { extname, resolve, sep } from "node:path";
+import { extname, join, resolve, sep } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const serveStatic = createRequire(import.meta.url)("serve-static");
@@ -135,13 +136,39 @@ export function serve(folder, { port = 0, onSent } = {}) {
     if (socket.writable && !socket.bytesWritten) socket.end("HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
     else socket.destroy();
   });
-  return new Promise((done) =>
-    server.listen(port, "127.0.0.1", () => done({ server, url: `http://127.0.0.1:${server.address().port}/` })),
-  );
+  // A port that cannot be had (in use, or one that only root may take)
+  // rejects, with the error's code.
+  return new Promise((done, fail) => {
+    server.once("error", fail);
+    server.listen(port, "127.0.0.1", () => {
+      server.off("error", fail);
+      done({ server, url: `http://127.0.0.1:${server.address().port}/` });
+    });
+  });
+}
+
+// Why the server could not start, in a line for whoever ran it.
+function refusal(error, port) {
+  if (error.code === "EADDRINUSE")
+    return `port ${port} of 127.0.0.1 is in use (another server runs there): give another one, as in sh scripts/web.sh 8081`;
+  if (error.code === "EACCES") return `port ${port} may be taken by root alone: give a port from 1024 to 65535`;
+  return `cannot serve on port ${port}: ${error.message}`;
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [folder = "build-web", port = "0"] = process.argv.slice(2);
-  const { url } = await serve(folder, { port: Number(port) });
-  console.log(`Lexigrid is served on ${url} (Ctrl+C stops)`);
+  const [folder = "build-web", portText = "0"] = process.argv.slice(2);
+  const port = /^[0-9]{1,5}$/.test(portText) ? Number(portText) : NaN;
+  const stop = (message) => {
+    console.error(`serve.mjs: ${message}`);
+    process.exit(1);
+  };
+  if (!(port <= 65535)) stop(`PORT must be a number from 0 to 65535, not ${JSON.stringify(portText)}`);
+  if (!statSync(join(folder, "index.html"), { throwIfNoEntry: false })?.isFile())
+    stop(`${folder} holds no page (no index.html): build it first with sh scripts/web_build.sh`);
+  try {
+    const { url } = await serve(folder, { port });
+    console.log(`Lexigrid is served on ${url} (Ctrl+C stops)`);
+  } catch (error) {
+    stop(refusal(error, port));
+  }
 }

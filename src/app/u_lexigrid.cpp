@@ -372,7 +372,7 @@ void TForm1::BuildMenus()
     // The platform's Redo keys, and both common ones wherever they are not
     // among them: a key held twice by one action would trigger nothing.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
         if (!redoKeys.contains(key)) redoKeys << key;
     RedoAction = add(edit, kRedoItem, &TForm1::RedoClick, redoKeys);
     UndoAction->setEnabled(false);

@@ -526,7 +526,7 @@ std::string GameSession::GameText() const
 {
     if (!id_) return {};
     std::string out = IdText();
-    for (std::size_t i = 0; i < at_; ++i) out += " " + MoveText(steps_[i].move);
+    for (std::size_t i = 0; i < at_; ++i) out.append(" ").append(MoveText(steps_[i].move));
     return out;
 }
 

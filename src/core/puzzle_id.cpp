@@ -23,8 +23,8 @@ std::string IdText(const PuzzleId& id)
 {
     char list[9];
     std::snprintf(list, sizeof list, "%08x", static_cast<unsigned>(id.list));
-    const std::string middle = id.index ? "n" + std::to_string(*id.index) : std::to_string(id.seed);
-    const std::string version = id.version == 1 ? "" : "-v" + std::to_string(id.version);
+    const std::string middle = id.index ? std::string("n").append(std::to_string(*id.index)) : std::to_string(id.seed);
+    const std::string version = id.version == 1 ? std::string() : std::string("-v").append(std::to_string(id.version));
     return std::to_string(id.size) + "-" + middle + "-" + list + version;
 }
 

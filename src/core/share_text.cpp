@@ -23,7 +23,7 @@ bool PlayClock::Shown(std::int64_t nowMs)
 std::string FormatDuration(std::int64_t seconds)
 {
     if (seconds < 0) seconds = 0;
-    const auto two = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const auto two = [](std::int64_t n) { return std::string(n < 10 ? "0" : "").append(std::to_string(n)); };
     const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
     if (hours > 0) return std::to_string(hours) + ":" + two(minutes) + ":" + two(rest);
     return std::to_string(minutes) + ":" + two(rest);
@@ -32,8 +32,9 @@ std::string FormatDuration(std::int64_t seconds)
 std::string ShareText(const PlayResult& result)
 {
     std::string text = kTitle;
-    if (result.day) text += " " + FormatDate(*result.day);
-    text += " " + std::to_string(result.side) + "x" + std::to_string(result.side) + " ";
+    if (result.day) text.append(" ").append(FormatDate(*result.day));
+    const std::string side = std::to_string(result.side);
+    text += " " + side + "x" + side + " ";
     if (result.solved) {
         text += kShareSolved;
         if (result.seconds) text += std::string(" ") + kShareSolvedIn + " " + FormatDuration(*result.seconds);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,34 +36,73 @@ int OpenForReading(const std::string& name) { return ::open(name.c_str(), O_RDON
 // Windows takes one read's size as an unsigned int and answers with an int.
 constexpr std::uint64_t kMostInOneRead = std::uint64_t{1} << 30;
 
-// Reads until the end, or until `limit` bytes are in; the first buffer
-// holds `first` bytes and the next ones double.
+// One read into `buffer`, of at most `room` bytes: how many came, 0 at the
+// end.
+std::size_t ReadSome(int fd, const std::string& name, char* buffer, std::uint64_t room)
+{
+    for (;;) {
+        const auto got = ::read(fd, buffer, static_cast<unsigned int>(std::min(room, kMostInOneRead)));
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno == EINTR) continue;
+#ifndef _WIN32
+        if (errno == EAGAIN) {  // standard input left without blocking by another program
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, -1) >= 0 || errno == EINTR) continue;
+        }
+#endif
+        Fail(name, errno);
+    }
+}
+
+// Past the first block, a stream is read into blocks of twice the size of
+// the one before, up to this size, and joined at its end. Growing one
+// buffer instead held the old and the new copy at once (768 MB for a
+// 300 MB stream) and kept the unused half of the last doubling. A block
+// is not written to before it is read into, so what it has not received
+// yet takes no memory.
+constexpr std::size_t kLargestBlock = std::size_t{64} << 20;
+
+// Reads until the end, or until `limit` bytes are in. The first `first`
+// bytes go straight into the result, so that a file of a known size is
+// read in place.
 std::string ReadUpTo(int fd, const std::string& name, std::uint64_t first, std::uint64_t limit)
 {
-    std::string bytes;
-    std::uint64_t used = 0;
-    std::uint64_t next = std::min(first, limit);
-    while (used < limit) {
-        if (used == bytes.size()) {
-            bytes.resize(static_cast<std::size_t>(std::max(next, used)));
-            next = std::min(bytes.size() * std::uint64_t{2}, limit);
+    std::string bytes(static_cast<std::size_t>(std::min(first, limit)), '\0');
+    std::size_t used = 0;
+    while (used < bytes.size()) {
+        const std::size_t got = ReadSome(fd, name, bytes.data() + used, bytes.size() - used);
+        if (got == 0) {
+            bytes.resize(used);
+            return bytes;
         }
-        const auto want = static_cast<unsigned int>(std::min(bytes.size() - used, kMostInOneRead));
-        const auto got = ::read(fd, bytes.data() + used, want);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-#ifndef _WIN32
-            if (errno == EAGAIN) {  // standard input left without blocking by another program
-                pollfd wait{fd, POLLIN, 0};
-                if (::poll(&wait, 1, -1) >= 0 || errno == EINTR) continue;
-            }
-#endif
-            Fail(name, errno);
-        }
-        if (got == 0) break;
-        used += static_cast<std::uint64_t>(got);
+        used += got;
     }
-    bytes.resize(static_cast<std::size_t>(used));
+
+    struct Block {
+        std::unique_ptr<char[]> data;
+        std::size_t size = 0, used = 0;
+    };
+    std::vector<Block> blocks;
+    std::uint64_t total = used;
+    std::size_t next = std::max<std::size_t>(used, 1 << 16);
+    while (total < limit) {
+        if (blocks.empty() || blocks.back().used == blocks.back().size) {
+            next = std::min(next * 2, kLargestBlock);
+            const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(next, limit - total));
+            blocks.push_back({std::unique_ptr<char[]>(new char[size]), size, 0});
+        }
+        Block& block = blocks.back();
+        const std::size_t got = ReadSome(fd, name, block.data.get() + block.used, block.size - block.used);
+        if (got == 0) break;
+        block.used += got;
+        total += got;
+    }
+    // Each block is let go once it is copied, so the whole is held about once.
+    bytes.reserve(static_cast<std::size_t>(total));
+    for (Block& block : blocks) {
+        bytes.append(block.data.get(), block.used);
+        block.data.reset();
+    }
     return bytes;
 }
 

@@ -74,8 +74,7 @@ void TDic::LoadDicBytes(std::string bytes, const std::string& name, Platform& pl
 void TDic::LoadFrontCoded(std::string&& bytes)
 {
     // The lines become the entries as they stand, LF-ended, moved down in
-    // place. The extra LF gives the last line a terminator to move into.
-    bytes.push_back('\n');
+    // place.
     FrontCodedLines lines(bytes);
     std::size_t written = 0, count = 0;
     std::string_view line;
@@ -83,7 +82,15 @@ void TDic::LoadFrontCoded(std::string&& bytes)
         if (line.empty()) continue;
         std::memmove(bytes.data() + written, line.data(), line.size());
         written += line.size();
-        bytes[written++] = '\n';
+        // Only a last line without its line end reaches the end of the
+        // bytes; nothing is left to read then, so the growth (which may move
+        // the bytes) is safe, and a list that ends in a line end, as
+        // compiled ones do, is not copied.
+        if (written == bytes.size())
+            bytes.push_back('\n');
+        else
+            bytes[written] = '\n';
+        ++written;
         ++count;
     }
     bytes.resize(written);
@@ -109,8 +116,7 @@ void TDic::LoadPlainText(const std::string& fileName, std::string&& bytes)
     std::vector<WordRef> words;
     words.reserve(wordCount);
     forEachWord([&](std::string_view word) {
-        words.push_back({static_cast<std::uint32_t>(word.data() - bytes.data()),
-                         static_cast<std::uint32_t>(word.size())});
+        words.push_back({static_cast<std::uint32_t>(word.data() - bytes.data())});
     });
 
     SortWords(words, bytes.data());

@@ -6,22 +6,30 @@
 namespace lexigrid {
 namespace {
 
-// The character at depth d, or -1 past the end of the word.
+// The character at depth d, or -1 past the end of the word. Every
+// character before d is a letter: the word has not ended before d.
 inline int CharAt(const WordRef& w, std::size_t d, const unsigned char* text)
 {
-    return d < w.length ? text[w.offset + d] : -1;
+    const unsigned char c = text[w.offset + d];
+    return c >= 'a' && c <= 'z' ? c : -1;
 }
 
-void InsertionSort(WordRef* a, std::size_t n, std::size_t d, const char* text)
+// Whether x sorts before y, both words alike in their first d characters.
+inline bool Before(const WordRef& x, const WordRef& y, std::size_t d, const unsigned char* text)
 {
-    auto suffix = [&](const WordRef& w) {
-        return std::string_view(text + w.offset + d, w.length - d);
-    };
+    for (;; ++d) {
+        const int a = CharAt(x, d, text), b = CharAt(y, d, text);
+        if (a != b) return a < b;
+        if (a < 0) return false;
+    }
+}
+
+void InsertionSort(WordRef* a, std::size_t n, std::size_t d, const unsigned char* text)
+{
     for (std::size_t i = 1; i < n; ++i) {
         const WordRef w = a[i];
-        const std::string_view key = suffix(w);
         std::size_t j = i;
-        while (j > 0 && key < suffix(a[j - 1])) {
+        while (j > 0 && Before(w, a[j - 1], d, text)) {
             a[j] = a[j - 1];
             --j;
         }
@@ -53,7 +61,7 @@ void SortWords(std::vector<WordRef>& words, const char* text)
         pending.pop_back();
         while (n > 1) {
             if (n < 16) {
-                InsertionSort(a, n, d, text);
+                InsertionSort(a, n, d, bytes);
                 break;
             }
             const int pivot = Median3(CharAt(a[0], d, bytes), CharAt(a[n / 2], d, bytes),

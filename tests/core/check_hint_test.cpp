@@ -15,10 +15,10 @@ const CandidateWords kWords = test::Candidates({"area", "card", "dart", "rear", 
 std::string Dump(const GridCheck& check)
 {
     std::string out = "rows";
-    for (const int r : check.rowsNotWords) out += " " + std::to_string(r);
+    for (const int r : check.rowsNotWords) out.append(" ").append(std::to_string(r));
     out += "; over";
     for (const LetterOverused& o : check.overused)
-        out += " " + std::string(1, o.letter) + std::to_string(o.placed) + "/" + std::to_string(o.needed);
+        out.append(" ").append(1, o.letter).append(std::to_string(o.placed)).append("/").append(std::to_string(o.needed));
     return out;
 }
 

@@ -62,7 +62,16 @@ const std::string kUsageLines =
     "       lexigrid-dic --help | -h\n"
     "       lexigrid-dic --version\n";
 
-std::string UsageAfter(const std::string& message) { return "lexigrid-dic: " + message + "\n" + kUsageLines; }
+// As GNU tools do: the reason, then where to read more, never the whole usage.
+std::string UsageAfter(const std::string& message)
+{
+    return "lexigrid-dic: " + message + "\nTry 'lexigrid-dic --help' for more information.\n";
+}
+
+std::string NotFound(const std::string& name, const std::string& note = "")
+{
+    return "lexigrid-dic: Dictionary file " + name + " not found" + note + "\n";
+}
 
 std::vector<std::string> FolderNames(const fs::path& folder)
 {
@@ -138,6 +147,7 @@ TEST_F(DicTool, StatsCountsEntriesLengthsSlotsAndTheBytesTheEntriesTake)
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.out,
               "entries: 5\n"
+              "entries with bytes outside a to z: 0\n"
               "words of length 3: 4\n"
               "words of length 4: 1\n"
               "slot a: 0\nslot b: 1\nslot c: 1\nslot d: 3\n"
@@ -146,6 +156,12 @@ TEST_F(DicTool, StatsCountsEntriesLengthsSlotsAndTheBytesTheEntriesTake)
               "slot s: 5\nslot t: 5\nslot u: 5\nslot v: 5\nslot w: 5\nslot x: 5\nslot y: 5\n"
               "slot z: 5\nslot end: 5\n"
               "store bytes: 22\n");  // apt, cat, ow, dog, e: each with a header and LF
+
+    // A front-coded list is taken as it stands: stats tells how many of its
+    // words are not of the letters a to z (here d\xffg, and d\xff\x01,
+    // which takes d\xff over from it; the empty word is none of them).
+    const std::string odd = Tool({"stats", dir.Write("odd.dic", "\x80" "cat\n\x80" "d\xffg\n\x82\x01\n\x80\n")}).out;
+    EXPECT_EQ(odd.substr(0, odd.find("words of length")), "entries: 4\nentries with bytes outside a to z: 2\n");
 
     // The bytes are those of the compiled file, not what the store set aside.
     const std::pair<std::string, std::string> sizes[] = {{"", "0"}, {"ab cd", "8"}};
@@ -157,7 +173,7 @@ TEST_F(DicTool, StatsCountsEntriesLengthsSlotsAndTheBytesTheEntriesTake)
     }
 }
 
-TEST_F(DicTool, UsageErrorsSayWhatIsWrongThenShowTheUsage)
+TEST_F(DicTool, UsageErrorsSayWhatIsWrongAndPointToHelp)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{}, "missing command"},
@@ -197,6 +213,9 @@ TEST_F(DicTool, UsageErrorsSayWhatIsWrongThenShowTheUsage)
         {{"count", plain, "--size", "4", "--used=yes"}, "--used takes no value"},
         {{"square", plain, "--size", "4", "--used"}, "--used does not apply to square"},
         {{"today", plain}, "today needs --size N"},
+        // The game has squares of the day of 4 and 5 letters only.
+        {{"today", plain, "--size", "3"}, "today needs --size 4 or 5"},
+        {{"today", plain, "--size=6", "--date", "2026-12-25"}, "today needs --size 4 or 5"},
         {{"today", plain, "--size", "4", "--date", "2026-02-29"}, "--date needs a date YYYY-MM-DD"},
         {{"today", plain, "--size", "4", "--date=26-12-25"}, "--date needs a date YYYY-MM-DD"},
         {{"today", plain, "--size", "4", "--date"}, "--date needs a date YYYY-MM-DD"},
@@ -233,11 +252,14 @@ TEST_F(DicTool, FileErrorsExitWithTwoAndTheReason)
 #endif
     const std::string big = test::SparseFile(dir.Path("big"), (std::uint64_t{4} << 30) + 1);
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"list", missing}, "Dictionary file " + missing + " not found\n"},
-        {{"stats", missing}, "Dictionary file " + missing + " not found\n"},
-        {{"square", "--size", "4", missing}, "Dictionary file " + missing + " not found\n"},
-        {{"count", "--size", "4", missing}, "Dictionary file " + missing + " not found\n"},
-        {{"list", dir.Root().string()}, "Dictionary file " + dir.Root().string() + " not found\n"},
+        {{"list", missing}, NotFound(missing)},
+        {{"stats", missing}, NotFound(missing)},
+        {{"square", "--size", "4", missing}, NotFound(missing)},
+        {{"count", "--size", "4", missing}, NotFound(missing)},
+        {{"today", "--size", "4", missing}, NotFound(missing)},
+        // A folder counts as missing, as in the game, and the message says why.
+        {{"list", dir.Root().string()}, NotFound(dir.Root().string(), " (it is a folder)")},
+        {{"compile", dir.Root().string(), dir.Path("x.dic")}, NotFound(dir.Root().string(), " (it is a folder)")},
 #ifndef _WIN32
         {{"list", "/proc/self/mem"}, "lexigrid-dic: /proc/self/mem: Input/output error\n"},
         {{"list", fifo}, "lexigrid-dic: " + fifo + ": a FIFO, not a regular file\n"},
@@ -245,7 +267,7 @@ TEST_F(DicTool, FileErrorsExitWithTwoAndTheReason)
         {{"list", loop}, "lexigrid-dic: " + loop + ": Too many levels of symbolic links\n"},
 #endif
         {{"list", big}, "lexigrid-dic: " + big + ": file too large for a word list\n"},
-        {{"compile", missing, dir.Path("x.dic")}, "Dictionary file " + missing + " not found\n"},
+        {{"compile", missing, dir.Path("x.dic")}, NotFound(missing)},
         {{"compile", plain, dir.Path("no-such-folder/out.dic")},
          "lexigrid-dic: " + dir.Path("no-such-folder/out.dic") + ": No such file or directory\n"},
     };
@@ -269,8 +291,8 @@ TEST_F(DicTool, NamesOutsideAsciiArePrintedAsTheBytesTheyAre)
         const std::string fifo = folder + "/fifo";
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         const std::pair<std::vector<std::string>, std::string> cases[] = {
-            {{"list", missing}, "Dictionary file " + missing + " not found\n"},
-            {{"compile", missing, folder + "/x.dic"}, "Dictionary file " + missing + " not found\n"},
+            {{"list", missing}, NotFound(missing)},
+            {{"compile", missing, folder + "/x.dic"}, NotFound(missing)},
             {{"stats", fifo}, "lexigrid-dic: " + fifo + ": a FIFO, not a regular file\n"},
             {{"compile", plain, fifo}, "lexigrid-dic: " + fifo + ": a FIFO, not a regular file\n"},
         };
@@ -312,6 +334,14 @@ TEST_F(DicTool, HelpAndVersion)
                              "--count", "--seed", "--used", "--version", "standard input", "plain text", "front-coded",
                              "Exit status", "64"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
+    // What OUT and FILE may be is told in the system's terms.
+    for (const char* word : {"FIFO", "socket", "umask", "set-user-id", "link"}) {
+#ifdef _WIN32
+        EXPECT_EQ(help.out.find(word), std::string::npos) << word;
+#else
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+#endif
+    }
     EXPECT_EQ(Tool({"-h"}).out, help.out);
     EXPECT_EQ(Tool({"list", plain, "--help"}).out, help.out);
     EXPECT_EQ(Tool({"--version"}).out, "lexigrid-dic " LEXIGRID_VERSION "\n");
@@ -515,7 +545,8 @@ TEST_F(DicTool, TodayPrintsTheDaysSquare)
         // One square: every day has it.
         {{"today", words, "--size", "4", "--date", "2026-12-25"}, {kExitOk, "card area rear dart\n"}},
         {{"today", "--date=1999-01-31", "--size=4", words}, {kExitOk, "card area rear dart\n"}},
-        {{"today", words, "--size", "5", "--date", "2026-12-25"}, {kExitNoSquare, "No square found, try again\n"}},
+        // No square of 5: said on standard error, as no search could find one.
+        {{"today", words, "--size", "5", "--date", "2026-12-25"}, {kExitNoSquare, ""}},
         // The shipped list's square of the day, which every platform gives.
         {{"today", LEXIGRID_DIC_PATH, "--size", "5", "--date", "2026-12-25"},
          {kExitOk, "facts await cargo tiger stork\n"}},
@@ -525,6 +556,10 @@ TEST_F(DicTool, TodayPrintsTheDaysSquare)
         EXPECT_EQ(run.status, expected.first) << ::testing::PrintToString(args);
         EXPECT_EQ(run.out, expected.second) << ::testing::PrintToString(args);
     }
+    EXPECT_EQ(Tool({"today", words, "--size", "5"}).err,
+              "lexigrid-dic: " + words + ": no square of 5 letters a side can be made from this list\n");
+    EXPECT_EQ(ToolWithInput({"today", "-", "--size", "5"}, "area card").err,
+              "lexigrid-dic: standard input: no square of 5 letters a side can be made from this list\n");
     // Without --date: the local date's.
     const ToolRun local = Tool({"today", words, "--size", "4"});
     EXPECT_EQ(local.status, kExitOk);

@@ -108,7 +108,9 @@ TEST_F(Session, UndoAndRedoLaws)
             bool moved = session.Restart().changed;
             moved = session.Key('a', 1, 1).changed || moved;
             moved = session.GiveUp().changed || moved;
-            if (moved) EXPECT_FALSE(session.Allowed().redo);
+            if (moved) {
+                EXPECT_FALSE(session.Allowed().redo);
+            }
         }
     }
 }

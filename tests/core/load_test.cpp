@@ -235,7 +235,7 @@ TEST_F(LoadDicFile, BytesBeyondTheMemoryAreAnInOutErrorNamingTheList)
         Load("cat dog");
         std::string bytes(std::size_t{96} << 20, 'a');
         for (std::size_t i = 1; i < bytes.size(); i += 2) bytes[i] = ' ';
-        test::LimitAddressSpace(256 << 20);  // less than the words' references need
+        test::LimitAddressSpace(128 << 20);  // less than the words' references need (192 MiB)
         try {
             dic.LoadDicBytes(std::move(bytes), "General.dic", platform);
         } catch (const InOutError& e) {

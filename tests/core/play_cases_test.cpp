@@ -47,17 +47,17 @@ TEST(PlayCases, EveryCaseOfTheSharedTable)
             said.push_back(last.spoken);
         }
         const GameState& state = session.State();
-        if (c.Has("grid")) EXPECT_EQ(test::Dump(state), c.One("grid"));
-        if (c.Has("table")) EXPECT_EQ(test::DumpTable(state), c.One("table"));
-        if (c.Has("tally")) EXPECT_EQ(test::DumpTally(state.tally), c.One("tally"));
-        if (c.Has("summary")) EXPECT_EQ(last.summary, c.One("summary"));
-        if (c.Has("solution")) EXPECT_EQ(test::Join(state.solution), c.One("solution"));
-        if (c.Has("game")) EXPECT_EQ(session.GameText(), c.One("game"));
-        if (c.Has("possible")) EXPECT_EQ(Possibles(last.possible), c.One("possible"));
+        if (c.Has("grid")) { EXPECT_EQ(test::Dump(state), c.One("grid")); }
+        if (c.Has("table")) { EXPECT_EQ(test::DumpTable(state), c.One("table")); }
+        if (c.Has("tally")) { EXPECT_EQ(test::DumpTally(state.tally), c.One("tally")); }
+        if (c.Has("summary")) { EXPECT_EQ(last.summary, c.One("summary")); }
+        if (c.Has("solution")) { EXPECT_EQ(test::Join(state.solution), c.One("solution")); }
+        if (c.Has("game")) { EXPECT_EQ(session.GameText(), c.One("game")); }
+        if (c.Has("possible")) { EXPECT_EQ(Possibles(last.possible), c.One("possible")); }
         EXPECT_EQ(beeps, std::stoi(c.One("beeps", "0")));
         EXPECT_EQ(messages, c.All("message"));
-        if (c.Has("said")) EXPECT_EQ(said, c.All("said"));
-        if (c.Has("define")) EXPECT_EQ(session.Meanings(), c.All("meanings"));
+        if (c.Has("said")) { EXPECT_EQ(said, c.All("said")); }
+        if (c.Has("define")) { EXPECT_EQ(session.Meanings(), c.All("meanings")); }
     }
 }
 

@@ -85,14 +85,31 @@ TEST(ReadWholeFile, ReadsEveryByte)
     EXPECT_EQ(ReadWholeFile(dir.Write("empty", "")), "");
 }
 
+// A stream is read in blocks that grow (64 KiB, then twice that, ...) and
+// are joined at its end: every byte comes back, in order, at any size.
 TEST(ReadWholeFile, ReadsAStreamWithTheSameBound)
 {
-    int ends[2];
-    ASSERT_EQ(test::MakePipe(ends), 0);
-    ASSERT_EQ(::write(ends[1], "cat dog", 7), 7);
-    ::close(ends[1]);
-    EXPECT_EQ(ReadWholeStream(ends[0], "standard input"), "cat dog");
-    ::close(ends[0]);
+    for (const std::size_t size : {std::size_t{0}, std::size_t{7}, std::size_t{65536}, std::size_t{65537},
+                                   std::size_t{3 << 20} + 5}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 65536);
+        int ends[2];
+        ASSERT_EQ(test::MakePipe(ends), 0);
+        std::thread writer([&] {
+            for (std::size_t at = 0; at < size;) {
+                const auto chunk = static_cast<unsigned int>(std::min<std::size_t>(size - at, 10000));
+                const auto wrote = ::write(ends[1], bytes.data() + at, chunk);
+                if (wrote <= 0) break;
+                at += static_cast<std::size_t>(wrote);
+            }
+            ::close(ends[1]);
+        });
+        const std::string read = ReadWholeStream(ends[0], "standard input");
+        writer.join();
+        ::close(ends[0]);
+        EXPECT_EQ(read.size(), size);
+        EXPECT_TRUE(read == bytes) << size;
+    }
 }
 
 // What is not a regular file is refused at once, without blocking and

@@ -14,7 +14,7 @@ std::vector<std::string> SortedWith(const std::string& text, bool multikey)
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == ' ') {
-            refs.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(i - start)});
+            refs.push_back({static_cast<std::uint32_t>(start)});
             start = i + 1;
         }
     }

@@ -31,7 +31,7 @@ struct PlayCase {
 // "\r" in a line is a carriage return.
 inline std::string Unescape(std::string line)
 {
-    for (std::size_t at; (at = line.find("\\r")) != std::string::npos;) line.replace(at, 2, "\r");
+    for (std::size_t at; (at = line.find("\\r")) != std::string::npos;) line.replace(at, 2, 1, '\r');
     return line;
 }
 

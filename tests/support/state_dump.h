@@ -27,7 +27,7 @@ inline std::string DumpTable(const GameState& state)
     std::string out;
     for (const LetterColumn& column : state.letters) {
         if (!out.empty()) out += ' ';
-        out += CellText(column.letter) + CountText(column.needed) + "/" + CountText(column.used);
+        out.append(CellText(column.letter)).append(CountText(column.needed)).append("/").append(CountText(column.used));
     }
     return out;
 }

@@ -115,9 +115,10 @@ test("the word list: both forms from bytes, a missing one, and memory running ou
   assert.equal(game.missingList("General.dic"), "Dictionary file General.dic not found");
   assert.equal(game.newPuzzle(4).messages[0], "No square found, try again");
 
-  // Words whose references need more than the module's memory: the core's
-  // own error, after which the game goes on.
-  const huge = new Uint8Array(128 << 20).fill(97);
+  // Words whose references need more than the module's memory (512 MB:
+  // 192 MB of text, and 4 bytes for each of its 96 million words): the
+  // core's own error, after which the game goes on.
+  const huge = new Uint8Array(192 << 20).fill(97);
   for (let i = 1; i < huge.length; i += 2) huge[i] = 32;
   assert.equal(game.loadList(huge, "General.dic"), "General.dic: Out of memory");
   assert.equal(game.loadList(new TextEncoder().encode(kCardSquare), "General.dic"), "");
