@@ -257,6 +257,7 @@ SavedGame ReadSavedGame(std::string_view text)
     }
     // A text without a header is read as this version's lines, so that
     // nothing of it reads otherwise once it is written back with one.
+    const bool firstVersion = version.value_or(kSaveMajorVersion) == 1;
     FirstVersion first;
     Statistics base;
     std::vector<std::size_t> statsAt;  // where the totals' lines stand among the unknown ones
@@ -267,7 +268,7 @@ SavedGame ReadSavedGame(std::string_view text)
         bool read = false;
         if (words.empty()) {
             read = line.empty();  // an empty line holds nothing to keep
-        } else if (version == 1 && first.Read(line, words)) {
+        } else if (firstVersion && first.Read(line, words)) {
             read = true;
         } else if (words[0] == "size" && words.size() == 2 && (words[1] == "4" || words[1] == "5") && saved.size == 0) {
             saved.size = words[1][0] - '0';

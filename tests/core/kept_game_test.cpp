@@ -161,7 +161,9 @@ TEST_F(KeptGameTest, WhatCannotBeReadIsKeptAndWrittenBack)
         const Outcome resumed = game.Resume({KeptText::Kind::Text, c.text});
         EXPECT_FALSE(resumed.notice && !resumed.notice->empty()) << c.name;
         EXPECT_EQ(game.Id().has_value(), c.gameBack) << c.name;
-        if (c.gameBack) EXPECT_EQ(test::Dump(game.State()), "CARD|ARE_|RE__|D___") << c.name;
+        if (c.gameBack) {
+            EXPECT_EQ(test::Dump(game.State()), "CARD|ARE_|RE__|D___") << c.name;
+        }
         EXPECT_EQ(game.Played().Count(), c.played) << c.name;
         EXPECT_EQ(game.Stats().four.played, c.puzzles) << c.name;
         const std::string written = game.SaveText();
@@ -178,27 +180,24 @@ TEST_F(KeptGameTest, WhatCannotBeReadIsKeptAndWrittenBack)
 TEST_F(KeptGameTest, ANewerOrUnreadableSaveIsNamedAndLeftAsItIs)
 {
     const std::string newer = "lexigrid-game 3\nsomething new\n";
-    const struct {
-        KeptText kept;
-        std::string notice;
-    } cases[] = {
-        {{KeptText::Kind::Text, newer}, NewerSave(3)},
-        {{KeptText::Kind::Text, "lexigrid-game 12.1\r\n"}, NewerSave(12)},
-        {{KeptText::Kind::Text, std::string(kLongestSave + 1, 'x')}, SaveTooLarge(16)},
-        {{KeptText::Kind::TooLarge, ""}, SaveTooLarge(16)},
-        {{KeptText::Kind::NotAFile, ""}, kSaveNotAFile},
-        {{KeptText::Kind::Unreadable, ""}, kSaveUnreadable},
+    const std::vector<std::pair<KeptText, std::string>> cases = {
+        {KeptText{KeptText::Kind::Text, newer}, NewerSave(3)},
+        {KeptText{KeptText::Kind::Text, "lexigrid-game 12.1\r\n"}, NewerSave(12)},
+        {KeptText{KeptText::Kind::Text, std::string(kLongestSave + 1, 'x')}, SaveTooLarge(16)},
+        {KeptText{KeptText::Kind::TooLarge, {}}, SaveTooLarge(16)},
+        {KeptText{KeptText::Kind::NotAFile, {}}, kSaveNotAFile},
+        {KeptText{KeptText::Kind::Unreadable, {}}, kSaveUnreadable},
     };
-    for (const auto& c : cases) {
+    for (const auto& [kept, notice] : cases) {
         GameSession game;
         Start(game);
-        EXPECT_EQ(game.Resume(c.kept).notice, c.notice);
+        EXPECT_EQ(game.Resume(kept).notice, notice);
         Outcome played = Play(game, {"new4", "r@1,1"});
         EXPECT_FALSE(played.notice) << "told once";
         bool written = false;
-        const Outcome stored = game.Store(c.kept, [&](const std::string&) { return written = true; });
-        EXPECT_FALSE(written) << c.notice;
-        EXPECT_FALSE(stored.notice) << "told once: " << c.notice;
+        const Outcome stored = game.Store(kept, [&](const std::string&) { return written = true; });
+        EXPECT_FALSE(written) << notice;
+        EXPECT_FALSE(stored.notice) << "told once: " << notice;
         EXPECT_EQ(test::Dump(game.State()), "CARD|AR__|R___|D___");  // the game plays on
     }
     // A save that this session's plays would take past what a start reads back.

@@ -123,12 +123,12 @@ TEST(ShareText, SaysTheDaySizeOutcomeAndTimeAndNeverTheAnswer)
         PlayResult result;
         const char* text;
     } cases[] = {
-        {{5, kChristmas, true, false, 192}, "Lexigrid 2026-12-25 5x5 solved in 3:12, no help"},
-        {{5, kChristmas, true, true, 59}, "Lexigrid 2026-12-25 5x5 solved in 0:59, with help"},
-        {{4, std::nullopt, true, false, 3723}, "Lexigrid 4x4 solved in 1:02:03, no help"},
-        {{4, kChristmas, false, false, 125}, "Lexigrid 2026-12-25 4x4 given up after 2:05"},
-        {{4, std::nullopt, false, true, std::nullopt}, "Lexigrid 4x4 given up"},
-        {{5, std::nullopt, true, true, std::nullopt}, "Lexigrid 5x5 solved, with help"},
+        {{5, kChristmas, true, false, 192, "", ""}, "Lexigrid 2026-12-25 5x5 solved in 3:12, no help"},
+        {{5, kChristmas, true, true, 59, "", ""}, "Lexigrid 2026-12-25 5x5 solved in 0:59, with help"},
+        {{4, std::nullopt, true, false, 3723, "", ""}, "Lexigrid 4x4 solved in 1:02:03, no help"},
+        {{4, kChristmas, false, false, 125, "", ""}, "Lexigrid 2026-12-25 4x4 given up after 2:05"},
+        {{4, std::nullopt, false, true, std::nullopt, "", ""}, "Lexigrid 4x4 given up"},
+        {{5, std::nullopt, true, true, std::nullopt, "", ""}, "Lexigrid 5x5 solved, with help"},
         {{4, std::nullopt, true, false, 5, "", "4-7-0a1b2c3d"}, "Lexigrid 4x4 solved in 0:05, no help\nPuzzle 4-7-0a1b2c3d"},
         {{4, std::nullopt, true, false, 5, "https://example.org/#4-7-0a1b2c3d", "4-7-0a1b2c3d"},
          "Lexigrid 4x4 solved in 0:05, no help\nhttps://example.org/#4-7-0a1b2c3d"},
