@@ -118,6 +118,7 @@ for (const device of ["desktop", "phone"]) {
         await press(page, "#share-btn");
         assert.match(await announced(page), new RegExp(`^Lexigrid ${today} 4x4 given up after \\d+:\\d\\d$`));
         await press(page, "#reset-stats-btn");
+        await press(page, "dialog[open] button[value=yes]");
         assert.deepEqual(await row(1), ["Played", "0", "0"]);
       }));
 
