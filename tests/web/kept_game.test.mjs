@@ -49,9 +49,13 @@ test("reloaded, the page shows the same grid, its history and its ID", async () 
     assert.equal(await gridDump(page), "CARD|A___|R___|D___");
     assert.equal(await page.locator("#undo-btn").isDisabled(), true);
 
-    // Damaged storage gives a fresh game, no error.
+    // Damaged storage gives a fresh game, no error. It is damaged while no
+    // game is open: a page that finds the storage changed as it goes
+    // writes back what it holds.
+    const address = page.url().split("#")[0];
+    await page.goto(new URL("manifest.webmanifest", address).href);
     await page.evaluate(() => localStorage.setItem("lexigrid-game", "lexigrid-game 1\ngarbage"));
-    await page.goto(page.url().split("#")[0]);
+    await page.goto(address);
     await page.waitForSelector("html[data-ready]");
     assert.equal(await gridDump(page), "____|____|____|____");
     assert.equal(await page.locator("#show-btn").isDisabled(), true);

@@ -129,6 +129,13 @@ describe("two tabs of one browser", () => {
           await eventually(() => statistic(two, "Played"), "4 0", "the other tab takes the mended record in");
           // The second tab's game was never touched by the first's.
           assert.equal((await gridDump(two)).split("|")[1], given[1][1].toUpperCase() + letter.toUpperCase() + "__");
+
+          // Such a write again, and the first tab closed before any move of
+          // its own: it mends the record as it goes.
+          await two.evaluate(([key, value]) => localStorage.setItem(key, value), [kKey, stale]);
+          await eventually(() => stored(one), stale);
+          await one.close();
+          await eventually(() => stored(two).then((now) => linesOf(now, "puzzle").length), 4, "mended as the tab went");
         },
         { init },
       ));
@@ -323,5 +330,7 @@ test("Reset statistics asks first, Cancel being the default, and says it was don
     await question.getByRole("button", { name: "Reset" }).click();
     assert.equal(await statistic(page, "Played"), "0 0");
     assert.equal(await announced(page), "Statistics reset.");
+    assert.equal(await page.evaluate(() => [document.querySelector("dialog[open]"), document.activeElement.id].join()), ",reset-stats-btn",
+      "said once the question has gone, the focus back on the button");
     await eventually(() => stored(page).then((text) => linesOf(text, "reset").length), 1, "the reset is kept");
   }));

@@ -14,13 +14,17 @@ export class Question {
     dialog.querySelector("p")!.textContent = question;
     dialog.querySelector<HTMLButtonElement>("button[value=cancel]")!.textContent = captions.cancel;
     dialog.querySelector<HTMLButtonElement>("button[value=yes]")!.textContent = captions.yes;
-    // Answered as the button is pressed, not once the dialog's close event
-    // comes a moment later; Escape closes it with no answer.
+    // Answered as the button is pressed, once the dialog is closed (what
+    // `then` says to a screen reader is not said from under the dialog),
+    // not when its close event comes a moment later. Escape closes it with
+    // no answer.
     dialog.querySelector("form")!.addEventListener("submit", (event) => {
-      const yes = (event.submitter as HTMLButtonElement | null)?.value === "yes";
+      event.preventDefault();
+      const answer = (event.submitter as HTMLButtonElement | null)?.value ?? "";
+      dialog.close(answer);
       const then = this.then;
       this.then = undefined;
-      if (yes) then?.();
+      if (answer === "yes") then?.();
     });
   }
 

@@ -37,6 +37,10 @@ function write(text: string): boolean {
 
 export class SavedGame {
   private waiting = false; // a store asked for and not yet made
+  // What this tab last wrote (or found at start): another text there is
+  // another tab's write, which may have missed this one's plays.
+  private seen = "";
+  private failed = false; // the last write was refused: the game is not kept
 
   // `stored` gets the outcome of each store and of each merge of another
   // tab's: its notice, and the record that may have grown.
@@ -48,6 +52,7 @@ export class SavedGame {
   // What is kept, at start; from then on other tabs' writes are taken in.
   resume(): Outcome {
     const kept = read();
+    this.seen = kept.text;
     const outcome = this.game.resume(kept.kind, kept.text);
     window.addEventListener("storage", (event) => {
       if (event.key === kKey) this.merge();
@@ -56,8 +61,17 @@ export class SavedGame {
     window.addEventListener("pageshow", (event) => {
       if (event.persisted) this.merge();
     });
-    // A store still waiting for its turn is made before the page goes.
-    window.addEventListener("pagehide", () => this.storeNow());
+    // When the tab is left, a store still waiting for its turn is made, and
+    // so is one after another tab's write (which may have missed this tab's
+    // plays) or after a refused one, before the tab may go for good.
+    const unkept = () => this.failed || read().text !== this.seen;
+    document.addEventListener("visibilitychange", () => {
+      if (document.visibilityState === "hidden" && unkept()) this.store();
+    });
+    window.addEventListener("pagehide", () => {
+      this.waiting ||= unkept();
+      this.storeNow();
+    });
     return outcome;
   }
 
@@ -75,7 +89,14 @@ export class SavedGame {
     if (!this.waiting) return;
     this.waiting = false;
     const kept = read();
-    this.stored(this.game.store(kept.kind, kept.text, write));
+    this.stored(
+      this.game.store(kept.kind, kept.text, (text) => {
+        const written = write(text);
+        if (written) this.seen = text;
+        this.failed = !written;
+        return written;
+      }),
+    );
   }
 
   // Another tab wrote: its plays taken in, nothing written in answer, so
