@@ -7,7 +7,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe } from "node:test";
 import { repo, site } from "./core_module.mjs";
-import { engines } from "./engines.mjs";
+import { engines, rawChromium as chromium } from "./engines.mjs";
 
 const web = createRequire(join(repo, "web/package.json"));
 const { serve } = await import(join(repo, "web/serve.mjs"));
@@ -67,6 +67,12 @@ export function servePage(list, options = {}) {
     if (list === null) rmSync(join(folder, "General.dic"));
     else writeFileSync(join(folder, "General.dic"), list);
   }, options);
+}
+
+// Chromium itself, through playwright-core, for the tests that need what only
+// it offers here: several tabs of one profile, and a clock to move.
+export function launchChromium() {
+  return chromium.launch();
 }
 
 // A tab on `url` in `device` (a name of `devices` or a device), with more of

@@ -93,6 +93,61 @@ test("a saved game comes back whole; a damaged one gives a fresh game", () => {
   assert.equal(dump(back.lettergrid()), "....|....|....|....");
 });
 
+// The page's storage as its tabs share it: one text, read just before each
+// store, written by the page's own function, which answers whether the
+// storage took it.
+test("resume, store and merge: two tabs on one storage, and a storage that refuses a write", () => {
+  const kept = { text: null, full: false };
+  const read = () => (kept.text === null ? [0, ""] : [1, kept.text]);
+  const write = (text) => (kept.full ? false : ((kept.text = text), true));
+  const tab = (seed) => {
+    const game = new core.Game();
+    game.loadList(new TextEncoder().encode(kCardSquare), "General.dic");
+    game.seed(seed);
+    const resumed = game.resume(...read());
+    assert.equal(resumed.save, false, "nothing is written at start");
+    return game;
+  };
+  const store = (game, outcome) => (outcome.save ? game.store(...read(), write) : outcome);
+  const played = (game) => game.statisticsRows()[0].four;
+
+  const [one, two] = [tab(1), tab(2)];
+  store(one, one.newPuzzle(4));
+  store(one, one.key("r".charCodeAt(0), 1, 1));
+  store(two, two.newPuzzle(4));
+  assert.equal(played(two), "2", "the second tab's store took in the first's puzzle");
+  assert.equal(played(one), "1");
+  assert.equal(one.merge(...read()).save, false, "a merge asks for no store");
+  assert.equal(played(one), "2");
+  assert.equal(dump(one.lettergrid()), "CARD|AR__|R___|D___", "the merge leaves the tab's own game as it is");
+
+  kept.full = true;
+  const before = kept.text;
+  const failed = store(one, one.key("e".charCodeAt(0), 2, 1));
+  assert.match(failed.notice, /^Your game could not be saved /);
+  assert.equal(kept.text, before);
+  assert.equal(store(one, one.key("a".charCodeAt(0), 3, 1)).notice, null, "told once");
+  kept.full = false;
+  assert.equal(store(one, one.undo()).notice, "Your game is saved again.");
+  assert.equal(store(one, one.undo()).notice, "");
+  const back = tab(3);
+  assert.equal(dump(back.lettergrid()), "CARD|AR__|R___|D___");
+
+  // What a tab cannot read it names, and stores then leave it as it was.
+  for (const [kind, text, notice] of [
+    [1, "lexigrid-game 3\nsize 4\n", /^Your saved game is from a later version of Lexigrid \(save format 3\)\./],
+    [2, "", /^Your saved game is larger than 16 MB/],
+    [4, "", /^Your saved game could not be read\./],
+  ]) {
+    const game = new core.Game();
+    game.loadList(new TextEncoder().encode(kCardSquare), "General.dic");
+    assert.match(game.resume(kind, text).notice, notice);
+    let written = false;
+    game.store(kind, text, () => (written = true));
+    assert.equal(written, false, `kind ${kind}: nothing written`);
+  }
+});
+
 test("a code beyond a byte is no character of the game's", () => {
   const { game } = gameWith(kCardSquare);
   // U+0161 and U+0141 end in the bytes of "a" and "A".

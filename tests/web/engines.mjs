@@ -373,6 +373,11 @@ const webkit = {
 
 export const allEngines = [chromium, firefox, webkit];
 
+// Debian's Chromium as playwright-core drives it, with nothing in between.
+export const rawChromium = {
+  launch: () => web("playwright-core").chromium.launch({ executablePath: chromium.path() }),
+};
+
 // The engines to test in: $LEXIGRID_ENGINES ("chromium firefox webkit" when
 // unset).
 export function engines() {

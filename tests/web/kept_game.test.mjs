@@ -52,9 +52,13 @@ inEngines("the kept game", (browser) => {
       assert.equal(await gridDump(tab), "CARD|AR__|R___|D___");
       await tab.press("Control+z");
 
-      // Damaged storage gives a fresh game, no error.
+      // Damaged storage gives a fresh game, no error. It is damaged while no
+      // game is open: a page that finds the storage changed as it goes
+      // writes back what it holds.
+      const address = (await tab.url()).split("#")[0];
+      await tab.goto(new URL("manifest.webmanifest", address).href, { wait: false });
       await tab.evaluate(() => localStorage.setItem("lexigrid-game", "lexigrid-game 1\ngarbage"));
-      await tab.goto((await tab.url()).split("#")[0]);
+      await tab.goto(address);
       assert.equal(await gridDump(tab), "____|____|____|____");
       assert.equal(await isDisabled(tab, "#show-btn"), true);
     });

@@ -134,6 +134,8 @@ inEngines("the page", (browser) => {
           assert.match(rest.join("\n"), result);
           assert.equal(await isVisible(tab, "#share-note"), true);
           await press(tab, "#reset-stats-btn");
+          await until(tab, "#reset-question[open]");
+          await press(tab, "#reset-question button[value=yes]");
           assert.deepEqual(await row(1), ["Played", "0", "0"]);
         }));
 

@@ -1,3 +1,4 @@
+import * as address from "./address.js";
 import { Announcer } from "./announcer.js";
 import { beep } from "./beep.js";
 import { loadCore, type Game, type Outcome } from "./core.js";
@@ -8,7 +9,8 @@ import { Lettergrid } from "./lettergrid.js";
 import { paragraphs, replaceLastLine } from "./memo.js";
 import { Messages } from "./messages.js";
 import { MorePanel } from "./more_panel.js";
-import * as saved from "./saved_game.js";
+import { Question } from "./question.js";
+import { SavedGame } from "./saved_game.js";
 import { showFailure, showReady } from "./startup.js";
 import { StatsGrid } from "./stats_grid.js";
 import { keepOfflineAndWatchForUpdates } from "./update_notice.js";
@@ -32,6 +34,9 @@ const byId = <T extends HTMLElement>(id: string) => document.getElementById(id) 
 // the first script on (early_fetch.js; again here where it did not run); the
 // service worker keeps both, and the page, for the next visit offline.
 async function start(): Promise<void> {
+  // Read before anything rewrites the address: a link opens its puzzle for
+  // a returning player too.
+  const asked = address.askedId();
   keepOfflineAndWatchForUpdates(byId("update"));
   const early = globalThis.lexigridFetches ?? { list: fetch(kListName), wasm: fetch("lexigrid-core.wasm") };
   const list = early.list.then(
@@ -80,9 +85,23 @@ async function start(): Promise<void> {
     });
   };
   const announcer = new Announcer(byId("announcer"));
+  // A line about keeping the game, shown until the game replaces it, and said.
+  const notice = byId("notice");
+  const showNotice = (outcome: Outcome) => {
+    if (outcome.notice === null) return "";
+    notice.textContent = outcome.notice;
+    notice.hidden = outcome.notice === "";
+    return outcome.notice;
+  };
+  // A store, or another tab's record taken in: what it says of keeping the
+  // game, and the statistics, which may count other tabs' puzzles now.
+  const saved = new SavedGame(game, (outcome) => {
+    announcer.sayAfter(showNotice(outcome));
+    more.showStatistics(game);
+  });
   // What a call of the game gave: the grids shown anew when it changed them,
   // the summary, the controls it allows, the change said, then its beeps and
-  // messages; the game is kept after each change.
+  // messages; the game is stored when it asks to be.
   const tell = (outcome: Outcome) => {
     if (outcome.changed) show(game);
     if (outcome.summary !== "") memo.textContent = replaceLastLine(memo.textContent ?? "", outcome.summary);
@@ -95,8 +114,9 @@ async function start(): Promise<void> {
     statsGrid.mark(outcome.check?.overused.map((letter) => letter.letter) ?? []);
     if (outcome.possible.share) defineWords();
     if (outcome.hinted) lettergrid.moveOn(outcome.hinted.col, outcome.hinted.row);
-    if (outcome.changed || outcome.kept) saved.save(game);
-    announcer.say(outcome.spoken);
+    address.showId(game.id());
+    announcer.say([outcome.spoken, showNotice(outcome)].filter((text) => text !== "").join(" "));
+    if (outcome.save) saved.store();
     for (let i = 0; i < outcome.beeps; ++i) beep();
     messages.show(outcome.messages);
   };
@@ -177,24 +197,20 @@ async function start(): Promise<void> {
     );
   });
   // The puzzle's time stops while the page is out of sight.
-  const seen = () => {
-    if (game.setHidden(document.hidden)) saved.save(game);
-  };
-  document.addEventListener("visibilitychange", seen);
-  more.reset.addEventListener("click", () => tell(game.resetStatistics()));
+  document.addEventListener("visibilitychange", () => {
+    if (game.setHidden(document.hidden)) saved.store();
+  });
+  const resetQuestion = new Question(byId<HTMLDialogElement>("reset-question"), texts.statisticsReset, texts.resetStatisticsQuestion, {
+    yes: texts.reset,
+    cancel: texts.cancel,
+  });
+  more.reset.addEventListener("click", () => resetQuestion.ask(() => tell(game.resetStatistics())));
   // I give up asks first: it ends the puzzle, and a run of days' squares.
-  const giveUp = byId<HTMLDialogElement>("give-up");
-  byId("give-up-title").textContent = texts.title;
-  byId("give-up-text").textContent = texts.giveUpQuestion;
-  byId("give-up-confirm").textContent = texts.giveUpConfirm;
-  byId("give-up-cancel").textContent = texts.giveUpCancel;
-  showBtn.addEventListener("click", () => {
-    giveUp.returnValue = "";
-    giveUp.showModal();
+  const giveUpQuestion = new Question(byId<HTMLDialogElement>("give-up"), texts.title, texts.giveUpQuestion, {
+    yes: texts.giveUpConfirm,
+    cancel: texts.giveUpCancel,
   });
-  giveUp.addEventListener("close", () => {
-    if (giveUp.returnValue === "confirm") tell(game.giveUp());
-  });
+  showBtn.addEventListener("click", () => giveUpQuestion.ask(() => tell(game.giveUp())));
   const historyControls = new HistoryControls(
     showBtn,
     { undo: texts.undoButton, redo: texts.redoButton },
@@ -203,32 +219,33 @@ async function start(): Promise<void> {
     () => lettergrid.focus(),
   );
   for (const radio of sizes)
-    radio.addEventListener("change", () => {
-      game.chooseSize(sizes[0].checked ? 4 : 5);
-      saved.save(game);
-    });
-  // A puzzle's link opens its puzzle, at start and while the page is open.
-  const openAsked = () => {
-    const id = saved.askedId(game);
-    if (id !== undefined) tell(game.openId(id));
-  };
-  window.addEventListener("hashchange", openAsked);
+    radio.addEventListener("change", () => tell(game.chooseSize(sizes[0].checked ? 4 : 5)));
 
   const bytes = await list;
   const failure = bytes ? game.loadList(new Uint8Array(bytes), kListName) : game.missingList(kListName);
   if (failure === "") game.seedFromClock();
   game.setFrequencies(await frequencies);
-  if (failure === "" && saved.restore(game)) tell(game.everything());
-  else {
-    show(game);
-    more.show(game, game.everything());
-  }
+  // The game played last comes back; a kept record this page cannot read
+  // is left as it is, and the notice says so.
+  tell(saved.resume());
   lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   if (document.hidden) seen();
   showReady();
   lettergrid.focus();
   if (failure !== "") messages.show([failure]);
-  else openAsked();
+  else if (asked !== undefined && asked !== game.id()) {
+    const left = game.id();
+    const opened = game.openId(asked);
+    address.openedOver(left, game.id());
+    tell(opened);
+    lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
+  }
+  // A puzzle's link opens its puzzle while the page is open (the browser
+  // keeps the one left in its history: Back goes to it as it was left).
+  window.addEventListener("hashchange", () => {
+    const id = address.askedId();
+    if (id !== undefined && id !== game.id()) tell(game.openId(id));
+  });
 }
 
 start().catch(showFailure);
