@@ -534,7 +534,10 @@ KeptGame GameSession::CurrentGame() const
 {
     KeptGame game;
     game.id = IdText();
-    for (const Step& step : steps_) game.moves += (game.moves.empty() ? "" : " ") + MoveText(step.move);
+    for (const Step& step : steps_) {
+        if (!game.moves.empty()) game.moves += ' ';
+        game.moves += MoveText(step.move);
+    }
     game.at = at_;
     game.changedMs = lastChangeMs_;
     game.unknown = gameUnknown_;

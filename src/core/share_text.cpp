@@ -43,8 +43,8 @@ std::string ShareText(const PlayResult& result)
         text += kShareGivenUp;
         if (result.seconds) text += std::string(" ") + kShareGivenUpAfter + " " + FormatDuration(*result.seconds);
     }
-    if (!result.link.empty()) text += "\n" + result.link;
-    else if (!result.id.empty()) text += "\n" + SharePuzzleId(result.id);
+    if (!result.link.empty()) text.append("\n").append(result.link);
+    else if (!result.id.empty()) text.append("\n").append(SharePuzzleId(result.id));
     return text;
 }
 

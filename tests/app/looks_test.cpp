@@ -307,7 +307,7 @@ private slots:
         for (const char* word : {"area", "card", "dart", "rear"}) {
             std::string meaning = "Something that is " + std::string(word) + ", told in plain words";
             while (meaning.size() < 130) meaning += ", and then told again in other words";
-            definitions += "\n" + std::string(word) + "\t" + word + "\t" + meaning.substr(0, 130) + ".";
+            definitions.append("\n").append(word).append("\t").append(word).append("\t").append(meaning, 0, 130).append(".");
         }
         program.dir.Write("General.def", definitions + "\n");
         program.dir.Write("Frequencies.txt", "area 500\ncard 480\ndart 300\nrear 350\n");
