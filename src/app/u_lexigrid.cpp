@@ -734,6 +734,8 @@ void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && !applyingColours_) ApplyColours();
+    // The puzzle's time stops while the window is minimized.
+    if (event->type() == QEvent::WindowStateChange && session_.SetHidden(isMinimized())) SaveSoon();
 }
 
 void TForm1::CentreOnScreen()
@@ -767,8 +769,10 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    // The last store now, while its notice can still be shown; one that
-    // failed before is tried once more.
+    // Closed, the game is out of sight until it comes back: that time is
+    // none of the puzzle's. The last store now, while its notice can still
+    // be shown; one that failed before is tried once more.
+    if (session_.SetHidden(true)) savePending_ = true;
     if (savePending_ || unsaved_) Save();
     QWidget::closeEvent(event);
 }

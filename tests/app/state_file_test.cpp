@@ -396,6 +396,25 @@ private slots:
         QCOMPARE(later->Session().Stats().four.played, 2);  // each counted once
     }
 
+    // Minimized or closed, the puzzle's time stops: the kept game says since
+    // when, so that the time until it is seen again counts for nothing.
+    void theTimeOutOfSightIsNoneOfThePuzzles()
+    {
+        TempDir data;
+        const QString state = QString::fromStdString(data.Path("lexigrid/game.txt"));
+        Windows windows;
+        auto form = windows.Open(state, 1);
+        NewPuzzle(*form);
+        Type(*form, 1, 1, "r");
+        const auto kept = [&] { return ReadFile(state.toStdString()); };
+        form->showMinimized();
+        QTRY_VERIFY(kept().find(" hidden=") != std::string::npos);
+        form->showNormal();
+        QTRY_VERIFY(kept().find(" hidden=") == std::string::npos);
+        form->close();
+        QVERIFY(kept().find(" hidden=") != std::string::npos);
+    }
+
     // Reset statistics is never the default button, and asks first (Cancel
     // the default answer); the reset is said to a screen reader.
     void resetStatisticsAsksFirst()
