@@ -56,7 +56,7 @@ inEngines("the kept game", (browser) => {
       // game is open: a page that finds the storage changed as it goes
       // writes back what it holds.
       const address = (await tab.url()).split("#")[0];
-      await tab.goto(new URL("manifest.webmanifest", address).href, { wait: false });
+      await tab.goto(new URL("icons/lexigrid.svg", address).href, { wait: false });
       await tab.evaluate(() => localStorage.setItem("lexigrid-game", "lexigrid-game 1\ngarbage"));
       await tab.goto(address);
       assert.equal(await gridDump(tab), "____|____|____|____");

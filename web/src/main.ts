@@ -197,9 +197,10 @@ async function start(): Promise<void> {
     );
   });
   // The puzzle's time stops while the page is out of sight.
-  document.addEventListener("visibilitychange", () => {
+  const seen = () => {
     if (game.setHidden(document.hidden)) saved.store();
-  });
+  };
+  document.addEventListener("visibilitychange", seen);
   const resetQuestion = new Question(byId<HTMLDialogElement>("reset-question"), texts.statisticsReset, texts.resetStatisticsQuestion, {
     yes: texts.reset,
     cancel: texts.cancel,
