@@ -81,7 +81,10 @@ Outcome GameSession::NewPuzzle(int size)
     Square square;
     DrawnFrom from;
     if (!draw_->Draw(random_, record_.Played(), square, &from)) return Start(before, std::nullopt, square, std::nullopt);
-    return Start(before, PuzzleId{size, from.seed, fingerprint_, from.index}, square, std::nullopt);
+    const PuzzleId id{size, from.seed, fingerprint_, from.index};
+    // A square played before and kept comes back as it was left.
+    if (games_.count(lexigrid::IdText(id))) return Open(id, std::nullopt);
+    return Start(before, id, square, std::nullopt);
 }
 
 Outcome GameSession::Today(const CalendarDate& date)
@@ -598,6 +601,7 @@ Outcome GameSession::Resume(const KeptText& kept)
     ClearGame();
     const auto refusal = Refusal(kept);
     if (!refusal && kept.kind == KeptText::Kind::Text) {
+        lastStored_ = kept.text;
         const SavedGame saved = ReadSavedGame(kept.text);
         record_ = saved.record;
         games_ = saved.games;
@@ -630,9 +634,13 @@ Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const 
         Notice(*refusal, outcome);
         return outcome;
     }
-    const SavedGame saved = kept.kind == KeptText::Kind::Text ? MergedSave(ReadSavedGame(kept.text), Saved()) : Saved();
-    TakeIn(saved);
-    const bool written = write(WriteSavedGame(saved));
+    // What this session wrote last needs no reading: it holds nothing new.
+    const bool another = kept.kind == KeptText::Kind::Text && kept.text != lastStored_;
+    const SavedGame saved = another ? MergedSave(ReadSavedGame(kept.text), Saved()) : Saved();
+    if (another) TakeIn(saved);
+    std::string text = WriteSavedGame(saved);
+    const bool written = write(text);
+    if (written) lastStored_ = std::move(text);
     const bool failedBefore = !notice_.empty() && notice_ != kSavedAgain;
     Notice(written ? (failedBefore ? kSavedAgain : "") : kSaveFailed, outcome);
     return outcome;

@@ -250,6 +250,7 @@ private:
     std::map<std::string, KeptGame> games_;  // the kept games but the current one, by ID
     std::vector<std::string> unknown_;       // lines of the kept text this session does not read
     std::string notice_;                     // the notice last given
+    std::string lastStored_;                 // the text last read or written where the game is kept
     WordFrequencies frequencies_;
     // Read when a puzzle first ends, not at start-up: most of a session never needs them.
     mutable std::optional<Definitions> definitions_;
