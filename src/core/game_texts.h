@@ -193,8 +193,8 @@ inline constexpr const char* kStatisticsResetSaid = "Statistics reset.";
 // Where the game is kept between runs, and what the player is told when it
 // cannot be: once, while the game plays on.
 inline constexpr const char* kSaveFailed =
-    "Your game could not be saved (the disk may be full or read-only). Lexigrid plays on and tries again after your "
-    "next move.";
+    "Your game could not be saved (where it is kept may be full or read-only). Lexigrid plays on and tries again after "
+    "your next move.";
 inline constexpr const char* kSavedAgain = "Your game is saved again.";
 inline std::string NewerSave(int version)
 {
