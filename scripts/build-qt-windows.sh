@@ -101,13 +101,12 @@ options="
 -DFEATURE_filesystemwatcher=OFF
 -DFEATURE_mimetype=OFF
 -DFEATURE_gestures=OFF
--DFEATURE_process=OFF
 "
 # What the game and its tests use, which leaving the rest out must not take
 # along (a part that needs one that is off is left out too).
 uses="inputdialog messagebox tablewidget textedit menubar groupbox radiobutton buttongroup
 accessibility clipboard desktopservices style_fusion style_windowsvista imageformat_png
-regularexpression temporaryfile shortcut tooltip"
+regularexpression temporaryfile shortcut tooltip process"
 hash=$( (echo "$options"; cat "$toolchain" "$root/cmake/mingw-w64.cmake"
          "$arch-w64-mingw32-g++-posix" --version | head -1) | sha256sum | cut -c1-12)
 prefix=$cache/qt6-mingw-$arch-$version-$hash
