@@ -365,7 +365,8 @@ const webkit = {
         await current?.close().catch(() => undefined);
         driverProcess.kill();
         x.stop();
-        rmSync(logs, { recursive: true, force: true });
+        // The shell's web processes may still be writing their caches as they go.
+        rmSync(logs, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
       },
     };
   },
