@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
-#include "platform.h"
-#include "square_search.h"
-#include "udict.h"
+#include "words/platform.h"
+#include "squares/square_search.h"
+#include "words/udict.h"
 
 namespace lexigrid::bench {
 

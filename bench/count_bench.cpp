@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "square_count.h"
-#include "square_search.h"
-#include "udict.h"
+#include "squares/square_count.h"
+#include "squares/square_search.h"
+#include "words/udict.h"
 
 namespace lexigrid::bench {
 namespace {

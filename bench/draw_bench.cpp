@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "square_search.h"
-#include "udict.h"
-#include "unplayed_draw.h"
+#include "squares/square_search.h"
+#include "words/udict.h"
+#include "squares/unplayed_draw.h"
 
 namespace lexigrid::bench {
 namespace {

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 
 #include "bench_support.h"
-#include "udict.h"
+#include "words/udict.h"
 
 extern char** environ;
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "game_session.h"
-#include "in_out_error.h"
-#include "text_input.h"
+#include "session/game_session.h"
+#include "words/in_out_error.h"
+#include "words/text_input.h"
 
 int main(int argc, char** argv)
 {

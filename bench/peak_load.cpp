@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench_support.h"
-#include "udict.h"
+#include "words/udict.h"
 
 int main(int argc, char** argv)
 {

@@ -9,11 +9,11 @@
 #include <set>
 
 #include "bench_support.h"
-#include "difficulty.h"
-#include "frequency_file.h"
-#include "square_search.h"
-#include "udict.h"
-#include "unplayed_draw.h"
+#include "words/difficulty.h"
+#include "words/frequency_file.h"
+#include "squares/square_search.h"
+#include "words/udict.h"
+#include "squares/unplayed_draw.h"
 
 namespace lexigrid::bench {
 namespace {

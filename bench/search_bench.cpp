@@ -6,8 +6,8 @@
 #include <random>
 
 #include "bench_support.h"
-#include "square_search.h"
-#include "udict.h"
+#include "squares/square_search.h"
+#include "words/udict.h"
 
 namespace lexigrid::bench {
 namespace {

@@ -12,7 +12,7 @@
 #include <new>
 
 #include "bench_support.h"
-#include "game_session.h"
+#include "session/game_session.h"
 
 // The heap this program holds, counted by what each block takes: the
 // history's memory is read as the heap it grows by.

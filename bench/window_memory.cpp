@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include "random_source.h"
+#include "squares/random_source.h"
 #include "u_lexigrid.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
-#include "in_out_error.h"
-#include "platform.h"
-#include "udict.h"
+#include "words/in_out_error.h"
+#include "words/platform.h"
+#include "words/udict.h"
 
 namespace {
 

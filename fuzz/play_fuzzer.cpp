@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game_session.h"
+#include "session/game_session.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "difficulty.h"
-#include "played_squares.h"
-#include "saved_game.h"
-#include "statistics.h"
+#include "words/difficulty.h"
+#include "squares/played_squares.h"
+#include "session/saved_game.h"
+#include "records/statistics.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_date.h"
+#include "squares/calendar_date.h"
 
 namespace lexigrid {
 

@@ -12,10 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "descriptor.h"
-#include "in_out_error.h"
+#include "words/descriptor.h"
+#include "words/in_out_error.h"
 #include "replace_file_parts.h"
-#include "text_input.h"
+#include "words/text_input.h"
 
 namespace lexigrid {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "in_out_error.h"
+#include "words/in_out_error.h"
 #include "replace_file.h"
 
 namespace lexigrid {

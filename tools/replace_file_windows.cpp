@@ -14,10 +14,10 @@
 #include <io.h>
 #include <sys/stat.h>
 
-#include "descriptor.h"
-#include "in_out_error.h"
+#include "words/descriptor.h"
+#include "words/in_out_error.h"
 #include "replace_file_parts.h"
-#include "text_input.h"
+#include "words/text_input.h"
 
 namespace lexigrid {
 namespace {

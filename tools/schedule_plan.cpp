@@ -4,8 +4,8 @@
 #include <set>
 #include <sstream>
 
-#include "square_enumeration.h"
-#include "todays_square.h"
+#include "squares/square_enumeration.h"
+#include "squares/todays_square.h"
 
 namespace lexigrid {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "calendar_date.h"
-#include "candidate_words.h"
-#include "daily_schedule.h"
-#include "square_search.h"
+#include "squares/calendar_date.h"
+#include "words/candidate_words.h"
+#include "squares/daily_schedule.h"
+#include "squares/square_search.h"
 
 namespace lexigrid {
 

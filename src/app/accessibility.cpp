@@ -13,7 +13,7 @@
 #include "grid_accessible.h"
 #include "memo_accessible.h"
 #include "memo_edit.h"
-#include "spoken.h"
+#include "session/spoken.h"
 #include "string_grid_view.h"
 #include "u_lexigrid.h"
 

@@ -2,7 +2,7 @@
 
 #include <QAbstractTableModel>
 
-#include "cell_grid.h"
+#include "game/cell_grid.h"
 
 namespace lexigrid {
 

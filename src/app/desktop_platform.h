@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform.h"
+#include "words/platform.h"
 
 namespace lexigrid {
 

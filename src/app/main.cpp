@@ -13,7 +13,7 @@
 
 #include "game_arguments.h"
 #include "qt_platform.h"
-#include "random_source.h"
+#include "squares/random_source.h"
 #include "u_lexigrid.h"
 #ifdef _WIN32
 #include "windows_console.h"

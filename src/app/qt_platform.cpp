@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "game_texts.h"
+#include "session/game_texts.h"
 
 namespace lexigrid {
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "saved_game.h"
+#include "session/saved_game.h"
 
 #ifdef _WIN32
 #include <windows.h>

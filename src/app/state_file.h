@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "game_session.h"
+#include "session/game_session.h"
 
 namespace lexigrid {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "game_texts.h"
+#include "session/game_texts.h"
 
 namespace lexigrid {
 

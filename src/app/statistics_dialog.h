@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "statistics.h"
+#include "records/statistics.h"
 
 class QPushButton;
 class QTableWidget;

@@ -45,7 +45,7 @@
 #include "letter_grid_view.h"
 #include "memo_edit.h"
 #include "palette_colours.h"
-#include "spoken.h"
+#include "session/spoken.h"
 #include "statistics_dialog.h"
 #include "string_grid_view.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "desktop_platform.h"
-#include "game_texts.h"
+#include "session/game_texts.h"
 #include "memo_edit.h"
-#include "cell_grid.h"
-#include "game_session.h"
-#include "random_source.h"
+#include "game/cell_grid.h"
+#include "session/game_session.h"
+#include "squares/random_source.h"
 #include "state_file.h"
 
 class QAction;

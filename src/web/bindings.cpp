@@ -7,10 +7,10 @@
 #include <cstring>
 #include <new>
 
-#include "game_session.h"
-#include "game_texts.h"
-#include "in_out_error.h"
-#include "spoken.h"
+#include "session/game_session.h"
+#include "session/game_texts.h"
+#include "words/in_out_error.h"
+#include "session/spoken.h"
 
 namespace lexigrid {
 namespace {

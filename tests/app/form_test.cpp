@@ -19,14 +19,14 @@
 
 #include "desktop_themes.h"
 #include "form_fixture.h"
-#include "in_out_error.h"
+#include "words/in_out_error.h"
 #include "footer_label.h"
 #include "letter_grid_view.h"
 #include "puzzle_dump.h"
 #include "qt_platform.h"
 #include "test_support.h"
 #include "u_lexigrid.h"
-#include "udict.h"
+#include "words/udict.h"
 #include "unusual_files.h"
 
 namespace lexigrid {

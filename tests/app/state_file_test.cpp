@@ -15,7 +15,7 @@
 #include "accessibility.h"
 #include "form_fixture.h"
 #include "puzzle_dump.h"
-#include "saved_game.h"
+#include "session/saved_game.h"
 #include "statistics_dialog.h"
 #include "unusual_files.h"
 

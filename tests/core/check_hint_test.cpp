@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "grid_check.h"
-#include "hint.h"
-#include "letter_tally.h"
+#include "game/grid_check.h"
+#include "game/hint.h"
+#include "game/letter_tally.h"
 #include "test_support.h"
 
 namespace lexigrid {

@@ -1,13 +1,13 @@
-#include "daily_schedule.h"
+#include "squares/daily_schedule.h"
 
 #include <gtest/gtest.h>
 
-#include "game_session.h"
-#include "game_texts.h"
-#include "puzzle_id.h"
-#include "square_enumeration.h"
+#include "session/game_session.h"
+#include "session/game_texts.h"
+#include "session/puzzle_id.h"
+#include "squares/square_enumeration.h"
 #include "test_support.h"
-#include "todays_square.h"
+#include "squares/todays_square.h"
 
 namespace lexigrid {
 namespace {

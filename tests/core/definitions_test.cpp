@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "definitions.h"
+#include "words/definitions.h"
 #include "test_support.h"
 
 namespace lexigrid {

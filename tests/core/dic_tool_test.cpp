@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "definitions.h"
+#include "words/definitions.h"
 #include "fd_output.h"
 #include "unusual_files.h"
 #include "test_support.h"

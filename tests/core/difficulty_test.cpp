@@ -1,5 +1,5 @@
-#include "difficulty.h"
-#include "frequency_file.h"
+#include "words/difficulty.h"
+#include "words/frequency_file.h"
 
 #include <gtest/gtest.h>
 

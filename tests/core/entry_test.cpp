@@ -1,4 +1,4 @@
-#include "entry.h"
+#include "words/entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
-#include "udict.h"
+#include "words/udict.h"
 
 namespace lexigrid {
 namespace {

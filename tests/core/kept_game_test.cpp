@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game_session.h"
-#include "game_texts.h"
-#include "spoken.h"
+#include "session/game_session.h"
+#include "session/game_texts.h"
+#include "session/spoken.h"
 #include "state_dump.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "letter_run.h"
+#include "words/letter_run.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "in_out_error.h"
+#include "words/in_out_error.h"
 #include "unusual_files.h"
 #include "test_support.h"
-#include "udict.h"
+#include "words/udict.h"
 
 namespace lexigrid {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "definitions.h"
+#include "words/definitions.h"
 #include "list_definitions.h"
 #include "meaning_overrides.h"
 #include "meaning_text.h"

@@ -1,8 +1,8 @@
-#include "move_text.h"
+#include "game/move_text.h"
 
 #include <gtest/gtest.h>
 
-#include "puzzle_id.h"
+#include "session/puzzle_id.h"
 
 namespace lexigrid {
 namespace {

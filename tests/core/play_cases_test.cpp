@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game_session.h"
+#include "session/game_session.h"
 #include "play_cases.h"
 #include "state_dump.h"
 #include "test_support.h"

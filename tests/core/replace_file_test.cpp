@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "dic_tool.h"
-#include "in_out_error.h"
+#include "words/in_out_error.h"
 #include "test_support.h"
 
 namespace lexigrid {

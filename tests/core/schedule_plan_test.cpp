@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "puzzle_id.h"
-#include "square_enumeration.h"
+#include "session/puzzle_id.h"
+#include "squares/square_enumeration.h"
 #include "test_support.h"
-#include "todays_square.h"
-#include "udict.h"
+#include "squares/todays_square.h"
+#include "words/udict.h"
 
 namespace lexigrid {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game_session.h"
+#include "session/game_session.h"
 #include "state_dump.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "square_count.h"
+#include "squares/square_count.h"
 
 #include <algorithm>
 #include <random>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "square_enumeration.h"
-#include "square_search.h"
+#include "squares/square_enumeration.h"
+#include "squares/square_search.h"
 #include "test_support.h"
 
 namespace lexigrid {

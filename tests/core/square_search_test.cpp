@@ -1,10 +1,10 @@
-#include "square_search.h"
+#include "squares/square_search.h"
 
 #include <map>
 
 #include <gtest/gtest.h>
 
-#include "letter_tally.h"
+#include "game/letter_tally.h"
 #include "test_support.h"
 
 namespace lexigrid {

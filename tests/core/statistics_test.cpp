@@ -1,8 +1,8 @@
-#include "statistics.h"
+#include "records/statistics.h"
 
 #include <gtest/gtest.h>
 
-#include "share_text.h"
+#include "session/share_text.h"
 
 namespace lexigrid {
 namespace {

@@ -1,4 +1,4 @@
-#include "text_input.h"
+#include "words/text_input.h"
 
 #include <climits>
 #include <filesystem>
@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "in_out_error.h"
+#include "words/in_out_error.h"
 #include "unusual_files.h"
 #include "test_support.h"
 

@@ -1,14 +1,14 @@
-#include "todays_square.h"
+#include "squares/todays_square.h"
 
 #include <set>
 
 #include <gtest/gtest.h>
 
-#include "calendar_date.h"
-#include "shuffled_order.h"
-#include "square_search.h"
+#include "squares/calendar_date.h"
+#include "squares/shuffled_order.h"
+#include "squares/square_search.h"
 #include "test_support.h"
-#include "udict.h"
+#include "words/udict.h"
 
 namespace lexigrid {
 namespace {

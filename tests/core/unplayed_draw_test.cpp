@@ -1,11 +1,11 @@
-#include "unplayed_draw.h"
+#include "squares/unplayed_draw.h"
 
 #include <map>
 #include <set>
 
 #include <gtest/gtest.h>
 
-#include "puzzle_id.h"
+#include "session/puzzle_id.h"
 #include "test_support.h"
 
 namespace lexigrid {

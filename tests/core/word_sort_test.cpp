@@ -1,4 +1,4 @@
-#include "word_sort.h"
+#include "words/word_sort.h"
 
 #include <algorithm>
 #include <random>

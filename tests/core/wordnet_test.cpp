@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "definitions.h"
+#include "words/definitions.h"
 #include "list_definitions.h"
 #include "word_familiarity.h"
 #include "wordnet.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "cell_grid.h"
+#include "game/cell_grid.h"
 
 namespace lexigrid::test {
 

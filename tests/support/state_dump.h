@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 namespace lexigrid::test {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "candidate_words.h"
-#include "entry_store.h"
-#include "platform.h"
+#include "words/candidate_words.h"
+#include "words/entry_store.h"
+#include "words/platform.h"
 
 namespace lexigrid::test {
 

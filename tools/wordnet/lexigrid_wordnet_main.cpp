@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "in_out_error.h"
+#include "words/in_out_error.h"
 #include "list_definitions.h"
 #include "meaning_overrides.h"
 #include "word_familiarity.h"
 #include "replace_file.h"
-#include "text_input.h"
+#include "words/text_input.h"
 #include "wordnet.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "list_definitions.h"
 
-#include "definitions.h"
+#include "words/definitions.h"
 #include "meaning_text.h"
 
 namespace lexigrid {

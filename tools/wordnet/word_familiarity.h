@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "definitions.h"
+#include "words/definitions.h"
 #include "wordnet.h"
 
 namespace lexigrid {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "text_input.h"
+#include "words/text_input.h"
 
 namespace lexigrid {
 namespace {

@@ -1,0 +1,289 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "squares/calendar_date.h"
+#include "words/candidate_words.h"
+#include "squares/daily_schedule.h"
+#include "words/definitions.h"
+#include "words/difficulty.h"
+#include "game/game_state.h"
+#include "game/grid_check.h"
+#include "game/move_text.h"
+#include "words/platform.h"
+#include "squares/played_squares.h"
+#include "records/player_record.h"
+#include "session/puzzle_id.h"
+#include "squares/random_source.h"
+#include "session/saved_game.h"
+#include "session/share_text.h"
+#include "records/statistics.h"
+#include "words/udict.h"
+#include "squares/unplayed_draw.h"
+
+namespace lexigrid {
+
+struct CellAt {
+    int col = 0;
+    int row = 0;
+    bool operator==(const CellAt&) const = default;
+};
+
+// The actions the state allows now, for the front ends' controls.
+struct Possible {
+    bool giveUp = false;  // a square is played and has not ended
+    bool undo = false;
+    bool redo = false;
+    bool help = false;   // Check and Hint: as giveUp
+    bool share = false;  // Share result: the puzzle has ended
+    bool operator==(const Possible&) const = default;
+};
+
+// What one call did, for a front end to show: nothing of it is drawn here.
+struct Outcome {
+    bool changed = false;   // the state changed
+    bool resized = false;   // the grid's side or the letters table's columns changed: draw both anew
+    std::vector<CellAt> cells;       // puzzle cells whose letter changed
+    std::vector<int> letterColumns;  // letters-table columns (1 for the first letter) whose counts changed
+    std::vector<std::string> messages;  // modal messages, in order
+    int beeps = 0;
+    std::string spoken;   // what a screen reader is told; "" for nothing
+    std::string summary;  // replaces the instructions' last line when not empty
+    Possible possible;
+    bool kept = false;  // what the player keeps changed (statistics, squares played, help)
+    bool save = false;  // the game or what the player keeps changed: store it (GameSession::Store)
+    // A line for the player about keeping the game, shown until the next
+    // one replaces it; "" takes it away. Nothing: leave it as it is.
+    std::optional<std::string> notice;
+    std::optional<GridCheck> check;  // Check's finding, for the front end to mark
+    std::string finding;             // what the status line adds: Check's finding, or that no hint is left
+    std::optional<CellAt> hinted;    // the cell a hint filled, the new current cell
+    // The puzzle has just ended ("Solved" or I give up): its words with their
+    // meanings (Meanings) are to be shown.
+    bool ended = false;
+};
+
+// What a front end found where the game is kept, for the session to read:
+// nothing yet, the text (at most kLongestSave bytes), or why not.
+struct KeptText {
+    enum class Kind { Missing, Text, TooLarge, NotAFile, Unreadable };
+    Kind kind = Kind::Missing;
+    std::string text;
+};
+
+// One game as every front end plays it: the word list, the puzzle, the
+// random source and the history of moves since the last New Puzzle. Each
+// player action is one call that returns what happened; an action the
+// state does not allow is refused, whatever the controls show.
+class GameSession {
+public:
+    GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The word list, as the window loads it: a missing file is reported
+    // through `platform`; an input/output error is raised (InOutError) and
+    // leaves the letters table unlabelled.
+    void LoadFile(const std::string& fileName, Platform& platform);
+    // The same from the list's bytes, as the page has them.
+    void LoadBytes(std::string bytes, const std::string& name, Platform& platform);
+    const TDic& Dic() const { return dic_; }
+    std::uint32_t ListFingerprint() const { return fingerprint_; }
+
+    void Seed(std::uint64_t seed) { random_.Seed(seed); }
+    void SeedFromClock() { random_.SeedFromClock(); }
+
+    // `size` 4 gives 4 x 4, any other 5 x 5, as the word size choice does.
+    Outcome NewPuzzle(int size);
+    // The puzzle of an ID, as a New Puzzle; a malformed ID, one of another
+    // word list or of a later version, or one that names no square is a
+    // message, and nothing changes. A puzzle played before and kept comes
+    // back as it was left; the one open stays as it is.
+    Outcome OpenId(std::string_view text);
+    // A character (a byte) typed with the current cell at (col, row).
+    Outcome Key(char key, int col, int row);
+    Outcome Restart();
+    Outcome GiveUp();
+    Outcome Undo();
+    Outcome Redo();
+    // The square of `date` (the player's local date) for the chosen size:
+    // the schedule's (TodaysSquareIndex), named by its number; back to it
+    // as it was left when it was played before.
+    Outcome Today(const CalendarDate& date);
+    // Marks the complete rows that are no words and the letters placed too
+    // often; counts as help.
+    Outcome Check();
+    // The square's letter in the current cell (col, row), or in the first
+    // empty one, typed as a key (so its mirror fills and Undo takes it
+    // back); counts as help.
+    Outcome Hint(int col, int row);
+    Outcome Play(const Move& move);
+
+    // The clock and the calendar of the player (wall-clock milliseconds, so
+    // that a game kept between runs keeps its time; the local date).
+    void SetClock(std::function<std::int64_t()> nowMs, std::function<CalendarDate()> today);
+    // The words' familiarity and meanings; LoadFile reads them from
+    // Frequencies.txt and General.def beside the list, none when missing.
+    void SetFrequencies(WordFrequencies frequencies) { frequencies_ = std::move(frequencies); }
+    void SetDefinitions(Definitions definitions) { definitions_ = std::move(definitions); }
+    // The definitions, read from the file beside the list when first asked for.
+    const Definitions& KnownDefinitions() const;
+    // The days' schedule (LoadFile reads Schedule.txt beside the list at the
+    // first Today's square); none, or one of another list, gives the
+    // shuffle's squares. Unreachable: the page could not fetch it, and
+    // Today's square says so rather than give another square than the
+    // window's.
+    void SetSchedule(std::optional<DailySchedule> schedule)
+    {
+        schedule_ = std::move(schedule);
+        scheduleUnreachable_ = false;
+    }
+    void ScheduleUnreachable() { scheduleUnreachable_ = true; }
+    const DailySchedule* KnownSchedule() const;
+
+    // "Today's square, 2026-12-25" while that day's square is played, else "".
+    std::string TodaysSquareLabel() const;
+    std::optional<Difficulty> PuzzleDifficulty() const { return state_.hasSquare ? difficulty_ : std::nullopt; }
+    // "Easy", "Medium", "Hard", or "" without frequencies.
+    std::string DifficultyName() const;
+    // The status line after `outcome`: today's square and the difficulty,
+    // then what Check found or that no hint is left ("Today's square,
+    // 2026-12-25, Easy. ...").
+    std::string StatusLine(const Outcome& outcome) const;
+    // What a screen reader is told of `outcome`: what changed, and when the
+    // puzzle has just ended, what its words mean.
+    std::string Said(const Outcome& outcome) const;
+    // Once the puzzle has ended: the text to share, without the answer,
+    // ending with what opens the same puzzle: `address` (the page's, without
+    // a fragment) + "#" + its ID, or its ID without one; "" before.
+    std::string ShareResult(std::string_view address = {}) const;
+    // The game out of sight or back (another tab, the window minimized or
+    // closed): the puzzle's time stops meanwhile, and a game kept while out
+    // of sight counts none of the time until it is seen again. True when
+    // what is kept changed.
+    bool SetHidden(bool hidden);
+    // Once the puzzle has ended, each word of the player's grid with its
+    // meaning ("rests (rest): ..."), or alone when it has none, in row order,
+    // once each: the words of another valid square when the player filled
+    // one; nothing while a cell is empty, nor without definitions.
+    std::vector<std::string> Meanings() const;
+    Statistics Stats() const { return record_.Stats(); }
+    std::vector<StatisticsRow> StatisticsRows() const;
+    // Front ends ask first (kResetStatisticsQuestion).
+    Outcome ResetStatistics();
+    const PlayedSquares& Played() const { return record_.Played(); }
+    const PlayerRecord& Record() const { return record_; }
+
+    // The word size chosen (4 or 5), kept with the game.
+    Outcome ChooseSize(int size);
+    int ChosenSize() const { return chosenSize_; }
+
+    const GameState& State() const { return state_; }
+    const CandidateWords& Candidates() const { return candidates_; }
+    // The current puzzle's ID; empty before the first square.
+    std::optional<PuzzleId> Id() const { return id_; }
+    std::string IdText() const;
+    // The puzzle's ID and the moves that are now in effect ("" before the
+    // first square).
+    std::string GameText() const;
+    Possible Allowed() const;
+    // Everything a front end shows, as after a change of size.
+    Outcome Everything() const;
+
+    // Keeping the game between runs (the format: saved_game.h). At start,
+    // what was kept: the record, and the game played last comes back with
+    // its history. A save of a later version, one too large, or anything
+    // but a file is not read, and Store then leaves it as it is; the
+    // outcome's notice says so.
+    Outcome Resume(const KeptText& kept);
+    // Writes the game through `write` (whole or not at all: false when the
+    // old copy stays), after taking in what `kept`, read just before under
+    // the front end's lock, holds that this session lacks: other windows'
+    // and tabs' plays are never lost. A failure is told once (the notice)
+    // and the next Store tries again.
+    Outcome Store(const KeptText& kept, const std::function<bool(const std::string&)>& write);
+    // Takes in another window's or tab's record, writing nothing.
+    Outcome Merge(const KeptText& kept);
+    // The game and what the player keeps as text, and back (as Resume,
+    // true when a game came back).
+    std::string SaveText() const;
+    bool Restore(std::string_view text);
+
+private:
+    struct Step {
+        Move move;
+        GameState before;
+    };
+    // Goes to the puzzle of `id`: back to it when it is open or kept, else a
+    // fresh start; `day` when it is that day's square.
+    Outcome Open(const PuzzleId& id, std::optional<CalendarDate> day);
+    Outcome Start(const GameState& before, const std::optional<PuzzleId>& id, const Square& square,
+                  std::optional<CalendarDate> day);
+    bool SquareOf(const PuzzleId& id, Square& square);
+    // The current puzzle's record; null without a square.
+    PuzzleEntry* Entry();
+    const PuzzleEntry* Entry() const;
+    void MarkDay(std::optional<CalendarDate> day, Outcome& outcome);
+    void Candidates(int size);
+    // Applies a move to the state; `effect` gets its messages and beeps.
+    bool Apply(const Move& move, Outcome& effect);
+    void Ended(PuzzleEnd end, Outcome& outcome);
+    Outcome Record(const Move& move);
+    Outcome Finish(const GameState& before, Outcome outcome);
+    // No puzzle, as before the first.
+    void ClearGame();
+    // The current game among the kept ones, before another takes its place.
+    void Keep();
+    KeptGame CurrentGame() const;
+    // Plays a kept game again up to where it stood, counting nothing; false
+    // when it is not a whole game of this list.
+    bool Replay(const KeptGame& game);
+    SavedGame Saved() const;
+    // Another window's or tab's records and kept games, the current game left as it is.
+    void TakeIn(const SavedGame& saved);
+    // Why the kept text must be left as it is; nothing when it can be read.
+    std::optional<std::string> Refusal(const KeptText& kept) const;
+    void Notice(const std::string& notice, Outcome& outcome);
+    void ListChanged();
+    void LoadBeside(const std::string& fileName);
+    PlayerGrid Grid() const;
+
+    TDic dic_;
+    std::uint32_t fingerprint_ = 0;
+    SeededRandom random_;
+    CandidateWords candidates_;
+    int candidatesSize_ = 0;  // the size candidates_ and draw_ are for; 0 for none
+    std::unique_ptr<UnplayedDraw> draw_;  // reads candidates_
+    GameState state_;
+    std::optional<PuzzleId> id_;
+    std::vector<Step> steps_;
+    std::size_t at_ = 0;  // steps_[0, at_) are in effect, the rest can be redone
+    int chosenSize_ = 4;
+    std::optional<Difficulty> difficulty_;
+    bool replaying_ = false;  // restoring a saved game: nothing is counted again
+    std::int64_t lastChangeMs_ = 0;  // when the current game last changed
+    std::vector<std::string> gameUnknown_;  // its fields of a later version, kept
+    PlayerRecord record_;
+    std::map<std::string, KeptGame> games_;  // the kept games but the current one, by ID
+    std::vector<std::string> unknown_;       // lines of the kept text this session does not read
+    std::string notice_;                     // the notice last given
+    std::string lastStored_;                 // the text last read or written where the game is kept
+    WordFrequencies frequencies_;
+    // Read when a puzzle first ends, not at start-up: most of a session never needs them.
+    mutable std::optional<Definitions> definitions_;
+    std::string definitionsFile_;
+    mutable std::optional<std::optional<DailySchedule>> schedule_;  // read once: a schedule, or none
+    bool scheduleUnreachable_ = false;
+    std::string scheduleFile_;
+    std::function<std::int64_t()> nowMs_;
+    std::function<CalendarDate()> today_;
+};
+
+}  // namespace lexigrid
