@@ -12,7 +12,7 @@
 #include "words/difficulty.h"
 #include "squares/played_squares.h"
 #include "session/saved_game.h"
-#include "records/statistics.h"
+#include "records/totals.h"
 
 namespace {
 
@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto played = PlayedSquares::FromText(text)) Require(played->ToText() == text);
         break;
     case 1:
-        if (const auto stats = ParseStatistics(text)) {
-            Require(ParseStatistics(StatisticsToText(*stats)) == stats);
-            Require(ReadStatistics(text) == *stats);
+        if (const auto stats = ParseTotals(text)) {
+            Require(ParseTotals(TotalsToText(*stats)) == stats);
+            Require(ReadTotals(text) == *stats);
         } else {
-            Require(ReadStatistics(text) == Statistics{});
+            Require(ReadTotals(text) == PlayTotals{});
         }
         break;
     case 3: {

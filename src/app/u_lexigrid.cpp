@@ -46,7 +46,7 @@
 #include "memo_edit.h"
 #include "palette_colours.h"
 #include "session/spoken.h"
-#include "statistics_dialog.h"
+#include "totals_dialog.h"
 #include "string_grid_view.h"
 
 namespace lexigrid {
@@ -353,7 +353,7 @@ void TForm1::BuildMenus()
     add(game, kTodaysSquareItem, &TForm1::TodayClick);
     CheckAction = add(game, kCheckItem, &TForm1::CheckClick);
     HintAction = add(game, kHintItem, &TForm1::HintClick);
-    add(game, kStatisticsItem, &TForm1::StatisticsClick);
+    add(game, kStatisticsItem, &TForm1::TotalsClick);
     ShareAction = add(game, kShareItem, &TForm1::ShareClick);
     for (QAction* action : {GiveUpAction, CheckAction, HintAction, ShareAction}) action->setEnabled(false);
     game->addSeparator();
@@ -417,9 +417,9 @@ void TForm1::FormCreate()
     });
 }
 
-void TForm1::MakeBtnClick() { Show(session_.NewPuzzle(WordSize4->isChecked() ? 4 : 5), true); }
+void TForm1::MakeBtnClick() { ShowOutcome(session_.NewPuzzle(WordSize4->isChecked() ? 4 : 5), true); }
 
-void TForm1::OpenPuzzleId(const QString& id) { Show(session_.OpenId(id.toStdString()), true); }
+void TForm1::OpenPuzzleId(const QString& id) { ShowOutcome(session_.OpenId(id.toStdString()), true); }
 
 void TForm1::ShowTexts()
 {
@@ -438,7 +438,7 @@ void TForm1::ShowTexts()
     }
 }
 
-void TForm1::Show(const Outcome& outcome, bool newPuzzle)
+void TForm1::ShowOutcome(const Outcome& outcome, bool newPuzzle)
 {
     ShowTexts();
     // As New Puzzle fits the grids: the puzzle grid always, the letters
@@ -531,7 +531,7 @@ void TForm1::Save()
 {
     const Outcome stored = Store();
     if (stored.notice) ShowNotice(*stored.notice);
-    if (Statistics && Statistics->isVisible()) Statistics->Refresh();
+    if (totalsDialog_ && totalsDialog_->isVisible()) totalsDialog_->Refresh();
 }
 
 Outcome TForm1::Store()
@@ -562,7 +562,7 @@ void TForm1::Restore()
     if (stateFile_.Path().isEmpty()) return;
     // A damaged or foreign file gives the fresh game the window opens with;
     // one that must not be written over says so.
-    Show(session_.Resume(ReadKept()), true);
+    ShowOutcome(session_.Resume(ReadKept()), true);
 }
 
 void TForm1::TakeInOthers()
@@ -570,11 +570,11 @@ void TForm1::TakeInOthers()
     if (stateFile_.Path().isEmpty()) return;
     const Outcome merged = session_.Merge(ReadKept());
     ShowPossible(merged.possible);
-    if (Statistics && Statistics->isVisible()) Statistics->Refresh();
+    if (totalsDialog_ && totalsDialog_->isVisible()) totalsDialog_->Refresh();
 }
 
-void TForm1::UndoClick() { Show(session_.Undo()); }
-void TForm1::RedoClick() { Show(session_.Redo()); }
+void TForm1::UndoClick() { ShowOutcome(session_.Undo()); }
+void TForm1::RedoClick() { ShowOutcome(session_.Redo()); }
 
 void TForm1::CopyIdClick()
 {
@@ -590,24 +590,24 @@ void TForm1::OpenIdClick()
     if (ok) OpenPuzzleId(id);
 }
 
-void TForm1::TodayClick() { Show(session_.Today(LocalDate()), true); }
+void TForm1::TodayClick() { ShowOutcome(session_.Today(LocalDate()), true); }
 
-void TForm1::CheckClick() { Show(session_.Check()); }
+void TForm1::CheckClick() { ShowOutcome(session_.Check()); }
 
 void TForm1::HintClick()
 {
     const QModelIndex current = Lettergrid->currentIndex();
-    Show(session_.Hint(current.isValid() ? current.column() : 0, current.isValid() ? current.row() : 0));
+    ShowOutcome(session_.Hint(current.isValid() ? current.column() : 0, current.isValid() ? current.row() : 0));
 }
 
-void TForm1::StatisticsClick()
+void TForm1::TotalsClick()
 {
     TakeInOthers();
-    if (!Statistics)
-        Statistics = new StatisticsDialog([this] { return session_.StatisticsRows(); },
-                                          [this] { Show(session_.ResetStatistics()); }, this);
-    Statistics->Refresh();
-    Statistics->open();
+    if (!totalsDialog_)
+        totalsDialog_ = new TotalsDialog([this] { return session_.TotalsRows(); },
+                                          [this] { ShowOutcome(session_.ResetStatistics()); }, this);
+    totalsDialog_->Refresh();
+    totalsDialog_->open();
 }
 
 void TForm1::ShareClick()
@@ -660,12 +660,12 @@ void TForm1::LettergridKeyPress(char key)
 {
     const QModelIndex current = Lettergrid->currentIndex();
     const int col = current.isValid() ? current.column() : -1, row = current.isValid() ? current.row() : -1;
-    Show(session_.Key(key, col, row));
+    ShowOutcome(session_.Key(key, col, row));
 }
 
-void TForm1::RestartBtnClick() { Show(session_.Restart()); }
+void TForm1::RestartBtnClick() { ShowOutcome(session_.Restart()); }
 
-void TForm1::ShowBtnClick() { Show(session_.GiveUp()); }
+void TForm1::ShowBtnClick() { ShowOutcome(session_.GiveUp()); }
 
 void TForm1::StaticText1Click() { platform_.OpenUrl(kCredit.url); }
 

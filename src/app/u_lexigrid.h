@@ -29,7 +29,7 @@ namespace lexigrid {
 
 class CellGridModel;
 class FooterLabel;
-class StatisticsDialog;
+class TotalsDialog;
 class LetterGridView;
 class StringGridView;
 
@@ -75,7 +75,7 @@ public:
     void TodayClick();
     void CheckClick();
     void HintClick();
-    void StatisticsClick();
+    void TotalsClick();
     void ShareClick();
     // The About box: the version, who made the game and of what, and the
     // licences' texts; it opens over the window and returns at once.
@@ -113,7 +113,7 @@ public:
     // What the player is told about keeping the game (it could not be
     // saved, or is left as it is): shown until the next notice replaces it.
     QLabel* Notice;
-    StatisticsDialog* Statistics = nullptr;  // made when first asked for
+    TotalsDialog* TotalsView() const { return totalsDialog_; }  // null until first asked for
 
     LetterGridView* Lettergrid;
     QPushButton* MakeBtn;
@@ -144,7 +144,7 @@ private:
     void ReplaceLastMemoLine(const std::string& line);
     // Shows what a call of the session did; `newPuzzle` fits the grids as
     // New Puzzle does. Then the game is saved.
-    void Show(const Outcome& outcome, bool newPuzzle = false);
+    void ShowOutcome(const Outcome& outcome, bool newPuzzle = false);
     void ShowTexts();
     void ShowStatus(const Outcome& outcome);
     void MarkOverused(const std::vector<LetterOverused>& overused);
@@ -171,6 +171,7 @@ private:
     DesktopPlatform& platform_;
     RandomSource& random_;
     QString programPath_;
+    TotalsDialog* totalsDialog_ = nullptr;  // made when first asked for
     StateFile stateFile_;
     GameSession session_;
     CellGrid lettergridTexts_{4, 4};

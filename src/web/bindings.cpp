@@ -195,7 +195,7 @@ val Texts()
     texts.set("giveUpConfirm", std::string(kGiveUpConfirm));
     texts.set("giveUpCancel", std::string(kGiveUpCancel));
     texts.set("statistics", std::string(kStatisticsCaption));
-    texts.set("statisticsSizes", Array(kStatisticsSizes));
+    texts.set("totalsSizes", Array(kTotalsSizes));
     texts.set("statisticsReset", std::string(kStatisticsReset));
     texts.set("resetStatisticsQuestion", std::string(kResetStatisticsQuestion));
     texts.set("reset", std::string(kResetCaption));
@@ -203,10 +203,10 @@ val Texts()
     return texts;
 }
 
-val StatisticsRowsOf(const GameSession& game)
+val TotalsRowsOf(const GameSession& game)
 {
     val rows = val::array();
-    for (const StatisticsRow& row : game.StatisticsRows()) {
+    for (const TotalsRow& row : game.TotalsRows()) {
         val one = val::object();
         one.set("label", row.label);
         one.set("four", row.four);
@@ -249,7 +249,7 @@ EMSCRIPTEN_BINDINGS(lexigrid)
         .function("shareResult", +[](const GameSession& game, const std::string& address) { return game.ShareResult(address); })
         .function("setHidden", +[](GameSession& game, bool hidden) { return game.SetHidden(hidden); })
         .function("meanings", +[](const GameSession& game) { return Array(game.Meanings()); })
-        .function("statisticsRows", &StatisticsRowsOf)
+        .function("totalsRows", &TotalsRowsOf)
         .function("resetStatistics", +[](GameSession& game) { return OutcomeOf(game, game.ResetStatistics()); })
         // Frequencies.txt and General.def as the page fetched them; false or 0 when damaged.
         .function("setFrequencies", +[](GameSession& game, const std::string& text) {

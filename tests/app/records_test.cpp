@@ -14,7 +14,7 @@
 
 #include "form_fixture.h"
 #include "puzzle_dump.h"
-#include "statistics_dialog.h"
+#include "totals_dialog.h"
 
 namespace lexigrid {
 
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(!form.Lettergrid->Marked(1, 1));
     }
 
-    void theStatisticsDialogShowsTheCountsAndResets()
+    void theTotalsDialogShowsTheCountsAndResets()
     {
         Game game(kCardSquare);
         TForm1& form = *game.form;
@@ -132,29 +132,29 @@ private slots:
         game.NewPuzzle();
         QTest::mouseClick(form.ShowBtn, Qt::LeftButton);
         Action(form, std::string(kStatisticsCaption) + "...")->trigger();
-        QVERIFY(form.Statistics && form.Statistics->isVisible());
-        QTableWidget& table = *form.Statistics->Table;
+        QVERIFY(form.TotalsView() && form.TotalsView()->isVisible());
+        QTableWidget& table = *form.TotalsView()->Table;
         const auto value = [&](const char* label, int column) {
             for (int r = 0; r < table.rowCount(); ++r)
                 if (table.verticalHeaderItem(r)->text() == QString::fromLatin1(label)) return table.item(r, column)->text();
             return QStringLiteral("missing");
         };
-        QCOMPARE(value(kStatisticsLabels[0], 0), QStringLiteral("2"));  // played, 4 x 4
-        QCOMPARE(value(kStatisticsLabels[1], 0), QStringLiteral("1"));
-        QCOMPARE(value(kStatisticsLabels[2], 0), QStringLiteral("1"));
-        QCOMPARE(value(kStatisticsLabels[3], 0), QStringLiteral("1"));
-        QCOMPARE(value(kStatisticsLabels[0], 1), QStringLiteral("0"));  // 5 x 5
-        Shoot(*form.Statistics, "lexigrid-statistics");
-        form.Statistics->ResetButton->click();
+        QCOMPARE(value(kTotalsLabels[0], 0), QStringLiteral("2"));  // played, 4 x 4
+        QCOMPARE(value(kTotalsLabels[1], 0), QStringLiteral("1"));
+        QCOMPARE(value(kTotalsLabels[2], 0), QStringLiteral("1"));
+        QCOMPARE(value(kTotalsLabels[3], 0), QStringLiteral("1"));
+        QCOMPARE(value(kTotalsLabels[0], 1), QStringLiteral("0"));  // 5 x 5
+        Shoot(*form.TotalsView(), "lexigrid-statistics");
+        form.TotalsView()->ResetButton->click();
         // It asks first.
-        QCOMPARE(value(kStatisticsLabels[0], 0), QStringLiteral("2"));
-        auto* question = form.Statistics->findChild<QMessageBox*>(QStringLiteral("ResetQuestion"));
+        QCOMPARE(value(kTotalsLabels[0], 0), QStringLiteral("2"));
+        auto* question = form.TotalsView()->findChild<QMessageBox*>(QStringLiteral("ResetQuestion"));
         QVERIFY(question);
         for (QAbstractButton* button : question->buttons())
             if (button->text() == QString::fromLatin1(kResetCaption)) button->click();
-        QTRY_COMPARE(value(kStatisticsLabels[0], 0), QStringLiteral("0"));
-        QVERIFY(form.Session().Stats() == lexigrid::Statistics{});
-        form.Statistics->close();
+        QTRY_COMPARE(value(kTotalsLabels[0], 0), QStringLiteral("0"));
+        QVERIFY(form.Session().Totals() == lexigrid::PlayTotals{});
+        form.TotalsView()->close();
     }
 
     void shareCopiesTheResultWithoutTheAnswer()

@@ -16,7 +16,7 @@
 #include "form_fixture.h"
 #include "puzzle_dump.h"
 #include "session/saved_game.h"
-#include "statistics_dialog.h"
+#include "totals_dialog.h"
 #include "unusual_files.h"
 
 #ifndef _WIN32
@@ -320,25 +320,25 @@ private slots:
         QCoreApplication::processEvents();
         Activate(*b);
         Activate(*a);
-        QCOMPARE(a->Session().Stats().four.played, 2);  // b's, taken in as a is activated
-        QCOMPARE(a->Session().Stats().four.givenUp, 1);
+        QCOMPARE(a->Session().Totals().four.played, 2);  // b's, taken in as a is activated
+        QCOMPARE(a->Session().Totals().four.givenUp, 1);
         Type(*a, 1, 1, "r");
         for (const auto& [col, row, key] : {std::tuple{2, 1, "e"}, {3, 1, "a"}, {2, 2, "a"}, {3, 2, "r"}, {3, 3, "t"}})
             Type(*a, col, row, key);
         QCOMPARE(windows.desktop.messages, std::vector<std::string>{kSolvedBuilt});
         // b's statistics, as it shows them when they are opened.
-        b->StatisticsClick();
-        QCOMPARE(Value(*b->Statistics->Table, kStatisticsLabels[0]), QStringLiteral("2"));  // played
-        QCOMPARE(Value(*b->Statistics->Table, kStatisticsLabels[1]), QStringLiteral("1"));  // solved
-        b->Statistics->close();
+        b->TotalsClick();
+        QCOMPARE(Value(*b->TotalsView()->Table, kTotalsLabels[0]), QStringLiteral("2"));  // played
+        QCOMPARE(Value(*b->TotalsView()->Table, kTotalsLabels[1]), QStringLiteral("1"));  // solved
+        b->TotalsView()->close();
         const std::string aId = a->Session().IdText(), bId = b->Session().IdText();
         b.reset();
         a.reset();
 
         auto later = windows.Open(state, 3);
-        QCOMPARE(later->Session().Stats().four.played, 2);
-        QCOMPARE(later->Session().Stats().four.solved, 1);
-        QCOMPARE(later->Session().Stats().four.givenUp, 1);
+        QCOMPARE(later->Session().Totals().four.played, 2);
+        QCOMPARE(later->Session().Totals().four.solved, 1);
+        QCOMPARE(later->Session().Totals().four.givenUp, 1);
         // Both games are kept, each to be gone back to as it was left.
         QCOMPARE(later->Session().IdText(), aId);
         later->OpenPuzzleId(QString::fromStdString(bId));
@@ -393,7 +393,7 @@ private slots:
         QVERIFY(form->UndoAction->isEnabled());
         form.reset();
         auto later = windows.Open(state, 3);
-        QCOMPARE(later->Session().Stats().four.played, 2);  // each counted once
+        QCOMPARE(later->Session().Totals().four.played, 2);  // each counted once
     }
 
     // Minimized or closed, the puzzle's time stops: the kept game says since
@@ -423,20 +423,20 @@ private slots:
         TForm1& form = *game.form;
         game.NewPuzzle();
         QTest::mouseClick(form.ShowBtn, Qt::LeftButton);
-        form.StatisticsClick();
-        StatisticsDialog& dialog = *form.Statistics;
+        form.TotalsClick();
+        TotalsDialog& dialog = *form.TotalsView();
         Activate(dialog);
-        QCOMPARE(Value(*dialog.Table, kStatisticsLabels[0]), QStringLiteral("1"));
+        QCOMPARE(Value(*dialog.Table, kTotalsLabels[0]), QStringLiteral("1"));
         QVERIFY(!dialog.ResetButton->isDefault() && !dialog.ResetButton->autoDefault());
         // Enter, even with Reset statistics focused, closes the dialog.
         dialog.ResetButton->setFocus();
         QTest::keyClick(dialog.ResetButton, Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(form.Session().Stats().four.played, 1);
+        QCOMPARE(form.Session().Totals().four.played, 1);
 
         const auto question = [&dialog] { return dialog.findChild<QMessageBox*>(QStringLiteral("ResetQuestion")); };
         const auto answer = [&](const char* caption) {
-            form.StatisticsClick();
+            form.TotalsClick();
             Activate(dialog);
             dialog.ResetButton->click();
             QMessageBox* box = question();
@@ -455,13 +455,13 @@ private slots:
             Activate(dialog);
         };
         answer(nullptr);  // Enter: Cancel
-        QCOMPARE(form.Session().Stats().four.played, 1);
+        QCOMPARE(form.Session().Totals().four.played, 1);
         answer(kCancelCaption);
-        QCOMPARE(form.Session().Stats().four.played, 1);
+        QCOMPARE(form.Session().Totals().four.played, 1);
         Heard();
         answer(kResetCaption);
-        QCOMPARE(form.Session().Stats().four.played, 0);
-        QCOMPARE(Value(*dialog.Table, kStatisticsLabels[0]), QStringLiteral("0"));
+        QCOMPARE(form.Session().Totals().four.played, 0);
+        QCOMPARE(Value(*dialog.Table, kTotalsLabels[0]), QStringLiteral("0"));
         QTRY_COMPARE(said, QStringList{QString::fromLatin1(kStatisticsResetSaid)});
         dialog.close();
     }

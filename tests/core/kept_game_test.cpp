@@ -114,7 +114,7 @@ TEST_F(KeptGameTest, AGameComesBackWithItsHistoryAndItsRecord)
     EXPECT_EQ(back.ChosenSize(), 5);
     EXPECT_EQ(back.GameText(), game.GameText());
     EXPECT_EQ(back.SaveText(), saved);
-    EXPECT_EQ(back.Stats(), game.Stats());
+    EXPECT_EQ(back.Totals(), game.Totals());
     back.Redo();
     back.Redo();
     EXPECT_EQ(test::Dump(back.State()), "CARD|A__A|R___|DA__");
@@ -165,7 +165,7 @@ TEST_F(KeptGameTest, WhatCannotBeReadIsKeptAndWrittenBack)
             EXPECT_EQ(test::Dump(game.State()), "CARD|ARE_|RE__|D___") << c.name;
         }
         EXPECT_EQ(game.Played().Count(), c.played) << c.name;
-        EXPECT_EQ(game.Stats().four.played, c.puzzles) << c.name;
+        EXPECT_EQ(game.Totals().four.played, c.puzzles) << c.name;
         const std::string written = game.SaveText();
         for (const std::string& text : c.kept) EXPECT_NE(written.find(text), std::string::npos) << c.name << ": " << text;
         // What it writes reads back as the same.
@@ -258,14 +258,14 @@ TEST_F(KeptGameTest, TwoSessionsOnOneStoreLoseNothing)
     GameSession later;
     Start(later, 3, kSquares);
     later.Resume(store.Read());
-    const Statistics stats = later.Stats();
+    const PlayTotals stats = later.Totals();
     EXPECT_EQ(stats.four.played, 4);
     EXPECT_EQ(stats.four.solved, 2);
     EXPECT_EQ(stats.four.solvedWithoutHelp, 1);
     EXPECT_EQ(stats.four.givenUp, 1);
     EXPECT_EQ(stats.four.bestRun, 1);
     EXPECT_EQ(later.Played().Count(), 4u);
-    EXPECT_EQ(b.Stats(), stats);  // each window takes in the other's plays as it stores
+    EXPECT_EQ(b.Totals(), stats);  // each window takes in the other's plays as it stores
 
     // A write that another tab's overwrites unread (storage that two tabs
     // share without a lock): the next store of the first brings it back.
@@ -275,7 +275,7 @@ TEST_F(KeptGameTest, TwoSessionsOnOneStoreLoseNothing)
     b.Store(stale, [&](const std::string& text) { return store.Write(text); });
     a.Store(store.Read(), [&](const std::string& text) { return store.Write(text); });
     later.Resume(store.Read());
-    EXPECT_EQ(later.Stats().four.played, 6);
+    EXPECT_EQ(later.Totals().four.played, 6);
     EXPECT_EQ(later.Played().Count(), 6u);
 
     // A reset in one window counts for both from then on.
@@ -284,7 +284,7 @@ TEST_F(KeptGameTest, TwoSessionsOnOneStoreLoseNothing)
     nowMs += 1000;
     PlayAndStore(b, store, {"new4"});
     later.Resume(store.Read());
-    EXPECT_EQ(later.Stats().four.played, 1);
+    EXPECT_EQ(later.Totals().four.played, 1);
     EXPECT_EQ(later.Played().Count(), 7u);  // a reset keeps the squares played
 }
 
@@ -295,7 +295,7 @@ TEST_F(KeptGameTest, OpeningWhatIsOpenGoesBackToIt)
     Start(game);
     Play(game, {"today:2026-12-25", "r@1,1", "e@2,1"});
     const std::string today = game.IdText();
-    const auto played = [&] { return game.Stats().four.played; };
+    const auto played = [&] { return game.Totals().four.played; };
 
     Outcome same = game.OpenId(today);
     EXPECT_TRUE(same.messages.empty());
@@ -327,7 +327,7 @@ TEST_F(KeptGameTest, OpeningWhatIsOpenGoesBackToIt)
     later.OpenId(today);
     EXPECT_EQ(test::Dump(later.State()), "CARD|AR__|R___|D___");
     EXPECT_TRUE(later.Allowed().redo);
-    EXPECT_EQ(later.Stats().four.played, 2);
+    EXPECT_EQ(later.Totals().four.played, 2);
 }
 
 // An ID that names no square, or one of a later version, changes nothing.
@@ -413,9 +413,9 @@ TEST_F(KeptGameTest, TodaysSquareOpenedOnItsDayCountsForIt)
         later.Restore(game.SaveText());
         today = c.solvedOn;
         Play(later, kSolve);
-        EXPECT_EQ(later.Stats().four.solved, 1) << c.name;
-        EXPECT_EQ(later.Stats().four.bestRun, c.best) << c.name;
-        EXPECT_EQ(later.StatisticsRows()[4].four, std::to_string(c.run)) << c.name;
+        EXPECT_EQ(later.Totals().four.solved, 1) << c.name;
+        EXPECT_EQ(later.Totals().four.bestRun, c.best) << c.name;
+        EXPECT_EQ(later.TotalsRows()[4].four, std::to_string(c.run)) << c.name;
     }
 }
 

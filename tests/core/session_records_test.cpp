@@ -82,7 +82,7 @@ TEST_F(Records, NoHelpAfterTheEnd)
     EXPECT_FALSE(session.Allowed().help || session.Allowed().giveUp);
     EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + session.IdText());
     EXPECT_EQ(session.SaveText().find("helped"), std::string::npos);
-    EXPECT_EQ(session.Stats().four.solvedWithoutHelp, 1);
+    EXPECT_EQ(session.Totals().four.solvedWithoutHelp, 1);
 }
 
 // A hint with nothing left to hint says so on the status line too, not to
@@ -108,7 +108,7 @@ TEST_F(Records, NothingToHintShowsOnTheStatusLine)
 std::string Table(const GameSession& game)
 {
     std::string out;
-    for (const StatisticsRow& row : game.StatisticsRows())
+    for (const TotalsRow& row : game.TotalsRows())
         out += row.label + ": " + row.four + " / " + row.five + "\n";
     return out;
 }
@@ -159,11 +159,11 @@ TEST_F(Records, AScriptedGamesStatisticsAndShareTexts)
     Start(late);
     late.Play(*ParseMove("today:2026-12-24"));
     Solve(late);
-    EXPECT_EQ(late.Stats().four.solved, 1);
-    EXPECT_EQ(late.Stats().four.bestRun, 0);
+    EXPECT_EQ(late.Totals().four.solved, 1);
+    EXPECT_EQ(late.Totals().four.bestRun, 0);
 
     EXPECT_TRUE(session.ResetStatistics().kept);
-    EXPECT_EQ(session.Stats(), Statistics{});
+    EXPECT_EQ(session.Totals(), PlayTotals{});
     EXPECT_FALSE(session.ResetStatistics().kept);
 }
 
@@ -179,15 +179,15 @@ TEST_F(Records, KeptWithTheSavedGame)
     Start(back);
     ASSERT_TRUE(back.Restore(saved));
     EXPECT_EQ(back.SaveText(), saved);
-    EXPECT_EQ(back.Stats(), session.Stats());
+    EXPECT_EQ(back.Totals(), session.Totals());
     EXPECT_EQ(back.Played().Count(), 1u);
     EXPECT_EQ(back.TodaysSquareLabel(), "Today's square, 2026-12-25");
     // The game outlived the window: its clock goes on from the first letter.
     nowMs += 3'600'000;
     Play(back, {"a@2,2", "r@3,2", "t@3,3"});
     EXPECT_EQ(back.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 1:00:05, with help\nPuzzle " + back.IdText());
-    EXPECT_EQ(back.Stats().four.played, 1);
-    EXPECT_EQ(back.Stats().four.solved, 1);
+    EXPECT_EQ(back.Totals().four.played, 1);
+    EXPECT_EQ(back.Totals().four.solved, 1);
 
 }
 

@@ -109,7 +109,7 @@ test("resume, store and merge: two tabs on one storage, and a storage that refus
     return game;
   };
   const store = (game, outcome) => (outcome.save ? game.store(...read(), write) : outcome);
-  const played = (game) => game.statisticsRows()[0].four;
+  const played = (game) => game.totalsRows()[0].four;
 
   const [one, two] = [tab(1), tab(2)];
   store(one, one.newPuzzle(4));
@@ -254,12 +254,12 @@ test("check, hint, statistics, the result to share and the words' meanings", () 
   assert.equal(game.setHidden(true), false);
   assert.equal(game.setHidden(false), false); // over: no time moves
   assert.deepEqual(game.meanings(), ["card: a piece of stiff paper", "area", "rear", "dart"]);
-  const rows = game.statisticsRows();
+  const rows = game.totalsRows();
   assert.deepEqual(rows.slice(0, 4).map((row) => [row.label, row.four, row.five]), [
     ["Played", "2", "0"], ["Solved", "0", "0"], ["Solved without help", "0", "0"], ["Given up", "1", "0"],
   ]);
   assert.equal(game.resetStatistics().kept, true);
-  assert.equal(game.statisticsRows()[0].four, "0");
+  assert.equal(game.totalsRows()[0].four, "0");
 });
 
 test("an ID that is malformed, or of another word list, changes nothing", () => {

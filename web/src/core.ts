@@ -15,7 +15,7 @@ export interface GridCheck {
   overused: { letter: string; placed: number; needed: number }[];
 }
 
-export interface StatisticsRow {
+export interface TotalsRow {
   label: string;
   four: string;
   five: string;
@@ -69,7 +69,7 @@ export interface Texts {
   giveUpConfirm: string;
   giveUpCancel: string;
   statistics: string;
-  statisticsSizes: string[];
+  totalsSizes: string[];
   statisticsReset: string;
   resetStatisticsQuestion: string;
   reset: string;
@@ -146,7 +146,7 @@ export interface Game {
   // The page out of sight or back; true when the game is to be saved again.
   setHidden(hidden: boolean): boolean;
   meanings(): string[];
-  statisticsRows(): StatisticsRow[];
+  totalsRows(): TotalsRow[];
   resetStatistics(): Outcome;
   setFrequencies(text: string): boolean;
   setDefinitions(text: string): number;

@@ -97,7 +97,7 @@ async function start(): Promise<void> {
   // game, and the statistics, which may count other tabs' puzzles now.
   const saved = new SavedGame(game, (outcome) => {
     announcer.sayAfter(showNotice(outcome));
-    more.showStatistics(game);
+    more.showTotals(game);
   });
   // What a call of the game gave: the grids shown anew when it changed them,
   // the summary, the controls it allows, the change said, then its beeps and

@@ -12,12 +12,12 @@ export class MorePanel {
   readonly reset = byId<HTMLButtonElement>("reset-stats-btn");
   private readonly status = byId("status");
   private readonly meanings = byId("meanings");
-  private readonly statistics = byId<HTMLDetailsElement>("statistics");
+  private readonly totals = byId<HTMLDetailsElement>("statistics");
   // What the lists were last built for: the meanings are there only while
   // the puzzle has ended (Share result allowed) and change with the grid,
   // the statistics change only with what the player keeps.
   private endedShown: boolean | undefined;
-  private statisticsShown = false;
+  private totalsShown = false;
 
   constructor(texts: Texts) {
     this.today.textContent = texts.todaysSquare;
@@ -25,9 +25,9 @@ export class MorePanel {
     this.hint.textContent = texts.hint;
     this.share.textContent = texts.share;
     this.reset.textContent = texts.statisticsReset;
-    this.statistics.querySelector("summary")!.textContent = texts.statistics;
-    const sizes = this.statistics.querySelectorAll("thead th");
-    texts.statisticsSizes.forEach((size, i) => (sizes[i].textContent = size));
+    this.totals.querySelector("summary")!.textContent = texts.statistics;
+    const sizes = this.totals.querySelectorAll("thead th");
+    texts.totalsSizes.forEach((size, i) => (sizes[i].textContent = size));
   }
 
   show(game: Game, outcome: Outcome): void {
@@ -37,8 +37,8 @@ export class MorePanel {
     // The meanings follow the grid's words once the puzzle has ended.
     if (outcome.possible.share !== this.endedShown || (outcome.possible.share && outcome.changed)) this.showMeanings(game);
     this.endedShown = outcome.possible.share;
-    if (outcome.kept || !this.statisticsShown) this.showStatistics(game);
-    this.statisticsShown = true;
+    if (outcome.kept || !this.totalsShown) this.showTotals(game);
+    this.totalsShown = true;
   }
 
   showMeanings(game: Game): void {
@@ -53,9 +53,9 @@ export class MorePanel {
     this.meanings.hidden = list.childElementCount === 0;
   }
 
-  showStatistics(game: Game): void {
-    this.statistics.querySelector("tbody")!.replaceChildren(
-      ...game.statisticsRows().map((row) => {
+  showTotals(game: Game): void {
+    this.totals.querySelector("tbody")!.replaceChildren(
+      ...game.totalsRows().map((row) => {
         const line = document.createElement("tr");
         const label = document.createElement("th");
         label.scope = "row";

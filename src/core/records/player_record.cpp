@@ -63,9 +63,9 @@ void PlayerRecord::ResetStatistics(std::int64_t nowMs)
     resetMs_ = std::max(nowMs, resetMs_.value_or(nowMs));
 }
 
-Statistics PlayerRecord::Stats() const
+PlayTotals PlayerRecord::Totals() const
 {
-    Statistics stats = base_.value_or(Statistics{});
+    PlayTotals stats = base_.value_or(PlayTotals{});
     std::vector<const PuzzleEntry*> counted;
     for (const auto& [id, entry] : puzzles_)
         if (!resetMs_ || entry.openedMs > *resetMs_) counted.push_back(&entry);

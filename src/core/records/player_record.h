@@ -10,7 +10,7 @@
 #include "words/difficulty.h"
 #include "squares/played_squares.h"
 #include "session/share_text.h"
-#include "records/statistics.h"
+#include "records/totals.h"
 
 namespace lexigrid {
 
@@ -57,14 +57,14 @@ public:
     void Put(const std::string& id, PuzzleEntry entry) { puzzles_[id] = std::move(entry); }
 
     // Totals from before puzzles were kept one by one; nothing without.
-    const std::optional<Statistics>& Base() const { return base_; }
-    void SetBase(std::optional<Statistics> base) { base_ = base; }
+    const std::optional<PlayTotals>& Base() const { return base_; }
+    void SetBase(std::optional<PlayTotals> base) { base_ = base; }
     std::optional<std::int64_t> ResetMs() const { return resetMs_; }
     void SetResetMs(std::optional<std::int64_t> ms) { resetMs_ = ms; }
 
     // The statistics from now on count only puzzles opened after `nowMs`.
     void ResetStatistics(std::int64_t nowMs);
-    Statistics Stats() const;
+    PlayTotals Totals() const;
 
     // Everything `other` holds added to this record.
     void Merge(const PlayerRecord& other);
@@ -73,7 +73,7 @@ public:
 
 private:
     PlayedSquares played_;
-    std::optional<Statistics> base_;
+    std::optional<PlayTotals> base_;
     std::optional<std::int64_t> resetMs_;
     std::map<std::string, PuzzleEntry> puzzles_;
 };

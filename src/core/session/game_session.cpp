@@ -279,7 +279,7 @@ void GameSession::Ended(PuzzleEnd end, Outcome& outcome)
     outcome.ended = true;
 }
 
-Outcome GameSession::Record(const Move& move)
+Outcome GameSession::PlayStep(const Move& move)
 {
     const GameState before = state_;
     Outcome outcome;
@@ -292,8 +292,8 @@ Outcome GameSession::Record(const Move& move)
     return Finish(before, std::move(outcome));
 }
 
-Outcome GameSession::Key(char key, int col, int row) { return Record({Move::Kind::Key, key, col, row}); }
-Outcome GameSession::Restart() { return Record({Move::Kind::Restart}); }
+Outcome GameSession::Key(char key, int col, int row) { return PlayStep({Move::Kind::Key, key, col, row}); }
+Outcome GameSession::Restart() { return PlayStep({Move::Kind::Restart}); }
 
 Outcome GameSession::GiveUp()
 {
@@ -301,7 +301,7 @@ Outcome GameSession::GiveUp()
     // player's: a give-up is refused, though Redo may still bring back one
     // that ended it.
     if (!Allowed().giveUp) return Finish(state_, {});
-    return Record({Move::Kind::GiveUp});
+    return PlayStep({Move::Kind::GiveUp});
 }
 
 Outcome GameSession::Undo()
@@ -367,7 +367,7 @@ Outcome GameSession::Hint(int col, int row)
     PuzzleEntry* entry = Entry();
     const bool helped = entry && entry->helped;
     if (entry) entry->helped = true;
-    Outcome outcome = Record({Move::Kind::Key, hint->letter, hint->col, hint->row});
+    Outcome outcome = PlayStep({Move::Kind::Key, hint->letter, hint->col, hint->row});
     if (!outcome.changed) {
         if (entry) entry->helped = helped;
         return outcome;
@@ -388,7 +388,7 @@ Outcome GameSession::Play(const Move& move)
     case Move::Kind::Check: return Check();
     case Move::Kind::Hint: return Hint(move.col, move.row);
     case Move::Kind::GiveUp: return GiveUp();
-    default: return Record(move);
+    default: return PlayStep(move);
     }
 }
 
@@ -463,12 +463,12 @@ std::vector<std::string> GameSession::Meanings() const
     return lines;
 }
 
-std::vector<StatisticsRow> GameSession::StatisticsRows() const { return StatisticsTable(record_.Stats(), today_()); }
+std::vector<TotalsRow> GameSession::TotalsRows() const { return TotalsTable(record_.Totals(), today_()); }
 
 Outcome GameSession::ResetStatistics()
 {
     Outcome outcome;
-    outcome.kept = !(record_.Stats() == Statistics{});
+    outcome.kept = !(record_.Totals() == PlayTotals{});
     record_.ResetStatistics(nowMs_());
     outcome.spoken = kStatisticsResetSaid;
     return Finish(state_, std::move(outcome));
@@ -615,7 +615,7 @@ bool GameSession::Replay(const KeptGame& game)
         if (move.kind != Move::Kind::Key && move.kind != Move::Kind::Restart && move.kind != Move::Kind::GiveUp)
             whole = false;
         else
-            whole = (Record(move), steps_.size() != before);
+            whole = (PlayStep(move), steps_.size() != before);
         if (!whole) break;
     }
     replaying_ = false;

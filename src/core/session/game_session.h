@@ -24,7 +24,7 @@
 #include "squares/random_source.h"
 #include "session/saved_game.h"
 #include "session/share_text.h"
-#include "records/statistics.h"
+#include "records/totals.h"
 #include "words/udict.h"
 #include "squares/unplayed_draw.h"
 
@@ -174,8 +174,8 @@ public:
     // once each: the words of another valid square when the player filled
     // one; nothing while a cell is empty, nor without definitions.
     std::vector<std::string> Meanings() const;
-    Statistics Stats() const { return record_.Stats(); }
-    std::vector<StatisticsRow> StatisticsRows() const;
+    PlayTotals Totals() const { return record_.Totals(); }
+    std::vector<TotalsRow> TotalsRows() const;
     // Front ends ask first (kResetStatisticsQuestion).
     Outcome ResetStatistics();
     const PlayedSquares& Played() const { return record_.Played(); }
@@ -235,7 +235,7 @@ private:
     // Applies a move to the state; `effect` gets its messages and beeps.
     bool Apply(const Move& move, Outcome& effect);
     void Ended(PuzzleEnd end, Outcome& outcome);
-    Outcome Record(const Move& move);
+    Outcome PlayStep(const Move& move);
     Outcome Finish(const GameState& before, Outcome outcome);
     // No puzzle, as before the first.
     void ClearGame();

@@ -176,12 +176,12 @@ inline constexpr const char* kDifficultyNames[] = {"Easy", "Medium", "Hard"};
 
 // The statistics table: one row a field, a column a size.
 inline constexpr const char* kStatisticsCaption = "Statistics";
-inline constexpr const char* kStatisticsSizes[] = {"4 x 4", "5 x 5"};
-inline constexpr const char* kStatisticsLabels[] = {
+inline constexpr const char* kTotalsSizes[] = {"4 x 4", "5 x 5"};
+inline constexpr const char* kTotalsLabels[] = {
     "Played", "Solved", "Solved without help", "Given up", "Current run of days", "Best run of days",
 };
 // "Easy solved", whose values read "3 of 4"
-inline std::string StatisticsBandLabel(const char* band) { return std::string(band) + " solved"; }
+inline std::string TotalsBandLabel(const char* band) { return std::string(band) + " solved"; }
 inline constexpr const char* kStatisticsReset = "Reset statistics";
 // Asked before the statistics are reset; the default answer is Cancel.
 inline constexpr const char* kResetStatisticsQuestion =

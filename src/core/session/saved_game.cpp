@@ -259,7 +259,7 @@ SavedGame ReadSavedGame(std::string_view text)
     // nothing of it reads otherwise once it is written back with one.
     const bool firstVersion = version.value_or(kSaveMajorVersion) == 1;
     FirstVersion first;
-    Statistics base;
+    PlayTotals base;
     std::vector<std::size_t> statsAt;  // where the totals' lines stand among the unknown ones
     std::set<std::string_view> statsFields;
     for (std::size_t i = version ? 1 : 0; i < lines.size(); ++i) {
@@ -278,7 +278,7 @@ SavedGame ReadSavedGame(std::string_view text)
         } else if (words[0] == "stats" && line.size() > 6) {
             // Each field once: a second one is kept as it came.
             const std::string_view field = line.substr(6, line.rfind(' ') - 6);
-            if (!statsFields.count(field) && ReadStatisticsLine(base, line.substr(6))) {
+            if (!statsFields.count(field) && ReadTotalsLine(base, line.substr(6))) {
                 // Kept in place until the totals are known to agree.
                 statsFields.insert(field);
                 statsAt.push_back(saved.unknown.size());
@@ -300,7 +300,7 @@ SavedGame ReadSavedGame(std::string_view text)
     }
     first.Into(saved);
     // Totals that do not agree are kept as they came, and count for nothing.
-    if (!statsAt.empty() && StatisticsAgree(base)) {
+    if (!statsAt.empty() && TotalsAgree(base)) {
         saved.record.SetBase(base);
         for (auto at = statsAt.rbegin(); at != statsAt.rend(); ++at)
             saved.unknown.erase(saved.unknown.begin() + static_cast<std::ptrdiff_t>(*at));
@@ -320,7 +320,7 @@ std::string WriteSavedGame(const SavedGame& saved)
         at = end + 1;
     }
     if (saved.record.Base()) {
-        const std::string totals = StatisticsToText(*saved.record.Base());
+        const std::string totals = TotalsToText(*saved.record.Base());
         for (std::size_t at = 0; at < totals.size();) {
             const std::size_t end = totals.find('\n', at);
             out += "stats ";

@@ -1,4 +1,4 @@
-#include "records/statistics.h"
+#include "records/totals.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ constexpr CalendarDate kChristmas{2026, 12, 25};
 
 CalendarDate After(const CalendarDate& date, int days) { return DateOfDay(DayNumber(date) + days); }
 
-std::string Dump(const SizeStatistics& s)
+std::string Dump(const SizeTotals& s)
 {
     return "played " + std::to_string(s.played) + ", solved " + std::to_string(s.solved) + ", unhelped " +
            std::to_string(s.solvedWithoutHelp) + ", given up " + std::to_string(s.givenUp) + ", run " +
@@ -23,9 +23,9 @@ std::string Dump(const SizeStatistics& s)
 // A scripted week: today's square solved three days running, a day
 // missed, then again; other puzzles solved with and without help and one
 // given up.
-TEST(Statistics, CountsPuzzlesAndRunsOfDaysPerSize)
+TEST(Totals, CountsPuzzlesAndRunsOfDaysPerSize)
 {
-    Statistics stats;
+    PlayTotals stats;
     const auto today = [&](int day, bool helped) {
         CountPlayed(stats, 5, Difficulty::Hard);
         CountSolved(stats, 5, Difficulty::Hard, helped, After(kChristmas, day));
@@ -57,7 +57,7 @@ TEST(Statistics, CountsPuzzlesAndRunsOfDaysPerSize)
 
     // As the statistics dialog shows them, the day after the last solve.
     std::string table;
-    for (const StatisticsRow& row : StatisticsTable(stats, After(kChristmas, 5)))
+    for (const TotalsRow& row : TotalsTable(stats, After(kChristmas, 5)))
         table += row.label + ": " + row.four + " | " + row.five + "\n";
     EXPECT_EQ(table,
               "Played: 3 | 5\n"
@@ -71,21 +71,21 @@ TEST(Statistics, CountsPuzzlesAndRunsOfDaysPerSize)
               "Hard solved: 0 of 0 | 5 of 5\n");
 }
 
-TEST(Statistics, ReadsBackWhatItWritesAndAnythingDamagedAsAFreshRecord)
+TEST(Totals, ReadsBackWhatItWritesAndAnythingDamagedAsAFreshRecord)
 {
-    Statistics stats;
+    PlayTotals stats;
     CountPlayed(stats, 4, Difficulty::Medium);
     CountSolved(stats, 4, Difficulty::Medium, true, kChristmas);
     CountPlayed(stats, 5, std::nullopt);
     CountGivenUp(stats, 5);
-    const std::string text = StatisticsToText(stats);
+    const std::string text = TotalsToText(stats);
     const std::string head =
         "4 played 1\n4 solved 1\n4 solved-without-help 0\n4 given-up 0\n4 current-run 1\n4 best-run 1\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_NE(text.find("4 last-day-solved 2026-12-25\n"), std::string::npos);
     EXPECT_NE(text.find("5 last-day-solved none\n"), std::string::npos);
-    EXPECT_EQ(ParseStatistics(text), stats);
-    EXPECT_EQ(ParseStatistics(StatisticsToText(Statistics{})), Statistics{});
+    EXPECT_EQ(ParseTotals(text), stats);
+    EXPECT_EQ(ParseTotals(TotalsToText(PlayTotals{})), PlayTotals{});
 
     const auto replaced = [&](const std::string& from, const std::string& to) {
         std::string damaged = text;
@@ -112,8 +112,8 @@ TEST(Statistics, ReadsBackWhatItWritesAndAnythingDamagedAsAFreshRecord)
         {"a line without a value", "garbage\n"},
     };
     for (const auto& [name, bad] : damaged) {
-        EXPECT_EQ(ParseStatistics(bad), std::nullopt) << name;
-        EXPECT_EQ(ReadStatistics(bad), Statistics{}) << name;
+        EXPECT_EQ(ParseTotals(bad), std::nullopt) << name;
+        EXPECT_EQ(ReadTotals(bad), PlayTotals{}) << name;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "statistics_dialog.h"
+#include "totals_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -12,7 +12,7 @@
 
 namespace lexigrid {
 
-StatisticsDialog::StatisticsDialog(std::function<std::vector<StatisticsRow>()> rows, std::function<void()> reset,
+TotalsDialog::TotalsDialog(std::function<std::vector<TotalsRow>()> rows, std::function<void()> reset,
                                    QWidget* parent)
     : QDialog(parent), rows_(std::move(rows)), reset_(std::move(reset))
 {
@@ -20,7 +20,7 @@ StatisticsDialog::StatisticsDialog(std::function<std::vector<StatisticsRow>()> r
     Table = new QTableWidget(this);
     Table->setAccessibleName(QString::fromLatin1(kStatisticsCaption));
     Table->setColumnCount(2);
-    Table->setHorizontalHeaderLabels({QString::fromLatin1(kStatisticsSizes[0]), QString::fromLatin1(kStatisticsSizes[1])});
+    Table->setHorizontalHeaderLabels({QString::fromLatin1(kTotalsSizes[0]), QString::fromLatin1(kTotalsSizes[1])});
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -29,7 +29,7 @@ StatisticsDialog::StatisticsDialog(std::function<std::vector<StatisticsRow>()> r
     buttons->button(QDialogButtonBox::Close)->setDefault(true);
     ResetButton = buttons->addButton(QString::fromLatin1(kStatisticsReset), QDialogButtonBox::ResetRole);
     ResetButton->setAutoDefault(false);
-    connect(ResetButton, &QPushButton::clicked, this, &StatisticsDialog::AskReset);
+    connect(ResetButton, &QPushButton::clicked, this, &TotalsDialog::AskReset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Table);
@@ -38,7 +38,7 @@ StatisticsDialog::StatisticsDialog(std::function<std::vector<StatisticsRow>()> r
     Refresh();
 }
 
-void StatisticsDialog::AskReset()
+void TotalsDialog::AskReset()
 {
     auto* question = new QMessageBox(QMessageBox::Question, QString::fromLatin1(kStatisticsReset),
                                      QString::fromLatin1(kResetStatisticsQuestion), QMessageBox::NoButton, this);
@@ -60,13 +60,13 @@ void StatisticsDialog::AskReset()
     question->open();
 }
 
-void StatisticsDialog::Refresh()
+void TotalsDialog::Refresh()
 {
-    const std::vector<StatisticsRow> rows = rows_();
+    const std::vector<TotalsRow> rows = rows_();
     Table->setRowCount(static_cast<int>(rows.size()));
     QStringList labels;
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        const StatisticsRow& row = rows[static_cast<std::size_t>(r)];
+        const TotalsRow& row = rows[static_cast<std::size_t>(r)];
         labels << QString::fromStdString(row.label);
         Table->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(row.four)));
         Table->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(row.five)));

@@ -1,4 +1,4 @@
-#include "records/statistics.h"
+#include "records/totals.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,22 +16,22 @@ constexpr const char* kNoDay = "none";
 constexpr const char* kBandNames[kDifficulties] = {"easy", "medium", "hard"};
 
 // Every number field of a size, by the name its line carries.
-std::vector<std::pair<std::string, std::function<int&(SizeStatistics&)>>> MakeNumberFields()
+std::vector<std::pair<std::string, std::function<int&(SizeTotals&)>>> MakeNumberFields()
 {
-    std::vector<std::pair<std::string, std::function<int&(SizeStatistics&)>>> fields = {
-        {"played", [](SizeStatistics& s) -> int& { return s.played; }},
-        {"solved", [](SizeStatistics& s) -> int& { return s.solved; }},
-        {"solved-without-help", [](SizeStatistics& s) -> int& { return s.solvedWithoutHelp; }},
-        {"given-up", [](SizeStatistics& s) -> int& { return s.givenUp; }},
-        {"current-run", [](SizeStatistics& s) -> int& { return s.currentRun; }},
-        {"best-run", [](SizeStatistics& s) -> int& { return s.bestRun; }},
+    std::vector<std::pair<std::string, std::function<int&(SizeTotals&)>>> fields = {
+        {"played", [](SizeTotals& s) -> int& { return s.played; }},
+        {"solved", [](SizeTotals& s) -> int& { return s.solved; }},
+        {"solved-without-help", [](SizeTotals& s) -> int& { return s.solvedWithoutHelp; }},
+        {"given-up", [](SizeTotals& s) -> int& { return s.givenUp; }},
+        {"current-run", [](SizeTotals& s) -> int& { return s.currentRun; }},
+        {"best-run", [](SizeTotals& s) -> int& { return s.bestRun; }},
     };
     for (int band = 0; band < kDifficulties; ++band) {
         const auto at = static_cast<std::size_t>(band);
         fields.push_back({std::string(kBandNames[band]) + "-played",
-                          [at](SizeStatistics& s) -> int& { return s.playedBy[at]; }});
+                          [at](SizeTotals& s) -> int& { return s.playedBy[at]; }});
         fields.push_back({std::string(kBandNames[band]) + "-solved",
-                          [at](SizeStatistics& s) -> int& { return s.solvedBy[at]; }});
+                          [at](SizeTotals& s) -> int& { return s.solvedBy[at]; }});
     }
     return fields;
 }
@@ -50,7 +50,7 @@ void Raise(int& count)
     if (count < std::numeric_limits<int>::max()) ++count;
 }
 
-bool Agrees(const SizeStatistics& s)
+bool Agrees(const SizeTotals& s)
 {
     if (s.solvedWithoutHelp > s.solved || s.bestRun < s.currentRun) return false;
     if (static_cast<long long>(s.solved) + s.givenUp > s.played) return false;
@@ -66,17 +66,17 @@ bool Agrees(const SizeStatistics& s)
 
 }  // namespace
 
-void CountPlayed(Statistics& stats, int side, std::optional<Difficulty> difficulty)
+void CountPlayed(PlayTotals& stats, int side, std::optional<Difficulty> difficulty)
 {
-    SizeStatistics& s = stats.Of(side);
+    SizeTotals& s = stats.Of(side);
     Raise(s.played);
     if (difficulty) Raise(s.playedBy[static_cast<std::size_t>(*difficulty)]);
 }
 
-void CountSolved(Statistics& stats, int side, std::optional<Difficulty> difficulty, bool helped,
+void CountSolved(PlayTotals& stats, int side, std::optional<Difficulty> difficulty, bool helped,
                  std::optional<CalendarDate> today)
 {
-    SizeStatistics& s = stats.Of(side);
+    SizeTotals& s = stats.Of(side);
     // Kept within played, whatever order the calls come in.
     if (s.solved + s.givenUp >= s.played) return;
     Raise(s.solved);
@@ -95,46 +95,46 @@ void CountSolved(Statistics& stats, int side, std::optional<Difficulty> difficul
     s.lastDaySolved = today;
 }
 
-void CountGivenUp(Statistics& stats, int side)
+void CountGivenUp(PlayTotals& stats, int side)
 {
-    SizeStatistics& s = stats.Of(side);
+    SizeTotals& s = stats.Of(side);
     if (s.solved + s.givenUp < s.played) Raise(s.givenUp);
 }
 
-int CurrentRun(const SizeStatistics& size, const CalendarDate& today)
+int CurrentRun(const SizeTotals& size, const CalendarDate& today)
 {
     if (!size.lastDaySolved || DayNumber(today) - DayNumber(*size.lastDaySolved) > 1) return 0;
     return size.currentRun;
 }
 
-std::vector<StatisticsRow> StatisticsTable(const Statistics& stats, const CalendarDate& today)
+std::vector<TotalsRow> TotalsTable(const PlayTotals& stats, const CalendarDate& today)
 {
-    const auto row = [&](const char* label, const std::function<std::string(const SizeStatistics&)>& value) {
-        return StatisticsRow{label, value(stats.four), value(stats.five)};
+    const auto row = [&](const char* label, const std::function<std::string(const SizeTotals&)>& value) {
+        return TotalsRow{label, value(stats.four), value(stats.five)};
     };
     const auto number = [](int n) { return std::to_string(n); };
-    std::vector<StatisticsRow> rows = {
-        row(kStatisticsLabels[0], [&](const SizeStatistics& s) { return number(s.played); }),
-        row(kStatisticsLabels[1], [&](const SizeStatistics& s) { return number(s.solved); }),
-        row(kStatisticsLabels[2], [&](const SizeStatistics& s) { return number(s.solvedWithoutHelp); }),
-        row(kStatisticsLabels[3], [&](const SizeStatistics& s) { return number(s.givenUp); }),
-        row(kStatisticsLabels[4], [&](const SizeStatistics& s) { return number(CurrentRun(s, today)); }),
-        row(kStatisticsLabels[5], [&](const SizeStatistics& s) { return number(s.bestRun); }),
+    std::vector<TotalsRow> rows = {
+        row(kTotalsLabels[0], [&](const SizeTotals& s) { return number(s.played); }),
+        row(kTotalsLabels[1], [&](const SizeTotals& s) { return number(s.solved); }),
+        row(kTotalsLabels[2], [&](const SizeTotals& s) { return number(s.solvedWithoutHelp); }),
+        row(kTotalsLabels[3], [&](const SizeTotals& s) { return number(s.givenUp); }),
+        row(kTotalsLabels[4], [&](const SizeTotals& s) { return number(CurrentRun(s, today)); }),
+        row(kTotalsLabels[5], [&](const SizeTotals& s) { return number(s.bestRun); }),
     };
     for (int band = 0; band < kDifficulties; ++band) {
         const auto at = static_cast<std::size_t>(band);
-        rows.push_back({StatisticsBandLabel(kDifficultyNames[band]),
+        rows.push_back({TotalsBandLabel(kDifficultyNames[band]),
                         number(stats.four.solvedBy[at]) + " of " + number(stats.four.playedBy[at]),
                         number(stats.five.solvedBy[at]) + " of " + number(stats.five.playedBy[at])});
     }
     return rows;
 }
 
-std::string StatisticsToText(const Statistics& stats)
+std::string TotalsToText(const PlayTotals& stats)
 {
     std::string text;
     for (const int side : {4, 5}) {
-        SizeStatistics s = stats.Of(side);
+        SizeTotals s = stats.Of(side);
         const std::string prefix = std::to_string(side) + " ";
         for (const auto& [name, field] : NumberFields()) text += prefix + name + " " + std::to_string(field(s)) + "\n";
         text += prefix + kLastDayField + " " + (s.lastDaySolved ? FormatDate(*s.lastDaySolved) : kNoDay) + "\n";
@@ -142,10 +142,10 @@ std::string StatisticsToText(const Statistics& stats)
     return text;
 }
 
-bool ReadStatisticsLine(Statistics& stats, std::string_view line)
+bool ReadTotalsLine(PlayTotals& stats, std::string_view line)
 {
     if (line.size() < 2 || (line[0] != '4' && line[0] != '5') || line[1] != ' ') return false;
-    SizeStatistics& s = stats.Of(line[0] - '0');
+    SizeTotals& s = stats.Of(line[0] - '0');
     line.remove_prefix(2);
     const std::size_t space = line.rfind(' ');
     if (space == std::string_view::npos) return false;
@@ -168,22 +168,22 @@ bool ReadStatisticsLine(Statistics& stats, std::string_view line)
     return false;
 }
 
-bool StatisticsAgree(const Statistics& stats) { return Agrees(stats.four) && Agrees(stats.five); }
+bool TotalsAgree(const PlayTotals& stats) { return Agrees(stats.four) && Agrees(stats.five); }
 
-std::optional<Statistics> ParseStatistics(std::string_view text)
+std::optional<PlayTotals> ParseTotals(std::string_view text)
 {
     const auto lines = RecordLines(text);
     if (!lines) return std::nullopt;
     std::map<std::string, std::string_view> fields;
-    Statistics stats;
+    PlayTotals stats;
     for (const std::string_view line : *lines) {
         const std::size_t space = line.rfind(' ');
         if (space == std::string_view::npos) return std::nullopt;
         // Every field once.
         if (!fields.emplace(std::string(line.substr(0, space)), line).second) return std::nullopt;
-        if (!ReadStatisticsLine(stats, line)) return std::nullopt;
+        if (!ReadTotalsLine(stats, line)) return std::nullopt;
     }
-    if (fields.size() != 2 * (NumberFields().size() + 1) || !StatisticsAgree(stats)) return std::nullopt;
+    if (fields.size() != 2 * (NumberFields().size() + 1) || !TotalsAgree(stats)) return std::nullopt;
     return stats;
 }
 
