@@ -29,11 +29,18 @@ worker.addEventListener("activate", (event) => {
 // Files kept once first fetched, not at install: too large for every first visit.
 const KEPT_WHEN_FETCHED = ["General.def", "Schedule.txt"];
 
+// The files this worker answers for, as paths: the rest (a favicon.ico
+// the browser asks for on its own, say) it leaves to the browser, so that a
+// request it would only pass on cannot fail in its hands.
+const scope = new URL(worker.registration.scope).pathname;
+const answered = new Set([...PRECACHE.files, ...KEPT_WHEN_FETCHED].map((file) => new URL(file, worker.registration.scope).pathname));
+
 // The kept copy first: it is the one that matches the rest of the build.
 worker.addEventListener("fetch", (event) => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== "GET" || url.origin !== worker.location.origin) return;
+  if (!answered.has(url.pathname) && !(request.mode === "navigate" && url.pathname.startsWith(scope))) return;
   const keep = KEPT_WHEN_FETCHED.some((name) => url.pathname.endsWith("/" + name));
   event.respondWith(
     caches.open(cacheName).then((cache) =>
