@@ -2,11 +2,13 @@
 // keeps at install, each with the digest of this build's copy (so that the
 // copy the page has just fetched is taken from the browser's cache, and an
 // older one is not), and the version it keeps them under, taken from every
-// file of the page, those kept only once first fetched too (new ones must
-// replace a returning player's copies). Prints the version.
+// file of the page, those not kept at install too (the worker keeps some
+// once first fetched, and new ones must replace a returning player's
+// copies). Prints the version.
 //   node scripts/web_precache.mjs FOLDER FILE... [--later FILE...]
 // The FILEs are the build's own list of the page's files, as paths in
-// FOLDER; "index.html" is kept as the page's address, "./".
+// FOLDER, those after --later not kept at install; "index.html" is kept as
+// the page's address, "./".
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";

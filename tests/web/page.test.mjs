@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import {
   announced, axeViolations, beeps, box, cell, closeMessage, count, focused, gridDump, inEngines, isDisabled, isVisible,
-  openPage, refusals, servePage, servePageFrom, setDate, tableDump, text, texts, until, waitInPage,
+  openPage, refusals, removeCompressed, servePage, servePageFrom, setDate, tableDump, text, texts, until, waitInPage,
 } from "./browser.mjs";
 import { repo, site } from "./core_module.mjs";
 
@@ -426,9 +426,10 @@ inEngines("the page", (browser) => {
     const tab = await openPage(browser, served.url, "desktop");
     try {
       await waitInPage(tab, async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated");
-      const twice = Object.entries(asked).filter(([, times]) => times > 1);
+      // The worker's own script is the browser's to check again for a newer build.
+      const twice = Object.entries(asked).filter(([path, times]) => times > 1 && path !== "/sw.js");
       assert.deepEqual(twice, []);
-      assert.deepEqual([asked["/General.dic"], asked["/lexigrid-core.wasm"], asked["/"]], [1, 1, 1]);
+      assert.deepEqual([asked["/General.dic"], asked["/lexigrid-core.wasm"], asked["/index.html"]], [1, 1, 1]);
     } finally {
       await tab.close();
       await served.close();
@@ -459,7 +460,7 @@ inEngines("the page", (browser) => {
           worker,
           readFileSync(worker, "utf8").replace(first.replace("lexigrid-", ""), "0123456789abcdef").replace(oldStyle, digest("style.css")),
         );
-        for (const name of ["style.css.gz", "style.css.br", "sw.js.gz", "sw.js.br"]) rmSync(join(folder, name));
+        removeCompressed(folder, "style.css", "sw.js");
         assert.equal(await isVisible(tab, "#update"), false);
         assert.doesNotMatch(await styleSeen(), /rebuilt/); // the kept copy, until the new worker has it
 
