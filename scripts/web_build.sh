@@ -46,7 +46,11 @@ done
 (cd web && npx tsc -p tsconfig.sw.json)
 cp build-web-wasm/src/web/lexigrid-core.js build-web-wasm/src/web/lexigrid-core.wasm "$out/"
 cp "$tool/General.dic" "$tool/Frequencies.txt" "$out/"
-cp data/lexigrid.svg "$out/icons/"
+# The icon without its comments and the line breaks between its elements
+# (which draw nothing), a quarter fewer bytes.
+node -e 'const fs = require("fs"); const [from, to] = process.argv.slice(1);
+  fs.writeFileSync(to, fs.readFileSync(from, "utf8").replace(/<!--[^]*?-->/g, "").replace(/>\s*\n\s*</g, "><"))' \
+  data/lexigrid.svg "$out/icons/lexigrid.svg"
 page="$page lexigrid-core.js lexigrid-core.wasm General.dic Frequencies.txt icons/lexigrid.svg"
 # The manifest and its icons at the sizes an installed app needs, fetched
 # by the browser when it installs the page, not kept at every first visit.
