@@ -178,6 +178,7 @@ await browser.close();
 
 // Lighthouse on Debian's Chromium, where it runs. npx fetches the pinned
 // release into npm's cache: it is no dependency of the page or its tests.
+const machinePath = (process.env.PATH ?? "").split(":").filter((dir) => !dir.includes("build-node18")).join(":");
 if (process.env.LEXIGRID_LIGHTHOUSE !== "0") {
   console.error("lighthouse");
   const served = await servePage();
@@ -188,7 +189,9 @@ if (process.env.LEXIGRID_LIGHTHOUSE !== "0") {
       ["--yes", "lighthouse@12.8.2", served.url, "--quiet", "--output=json", "--only-categories=performance,accessibility,best-practices",
        "--chrome-flags=--headless=new --no-sandbox", "--form-factor=desktop", "--screenEmulation.disabled",
        "--throttling-method=provided"],
-      { encoding: "utf8", env: { ...process.env, CHROME_PATH: chromiumPath }, maxBuffer: 64 << 20 },
+      // On the machine's own Node.js: the npm of scripts/node18.sh cannot
+      // install a package outside a project.
+      { encoding: "utf8", env: { ...process.env, PATH: machinePath, CHROME_PATH: chromiumPath }, maxBuffer: 64 << 20 },
     );
     const report = JSON.parse(out);
     figures.lighthouse = Object.fromEntries(Object.entries(report.categories).map(([k, v]) => [k, Math.round(v.score * 100)]));
