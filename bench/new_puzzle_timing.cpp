@@ -1,13 +1,14 @@
 // New Puzzle as the page makes it (the game session, which collects the
 // size's candidates for the first puzzle and keeps them for the rest),
-// natively: the median and the mean of N puzzles from one seed, in
-// microseconds.
+// natively, timed as bench/web_figures.mjs times it in the page: N puzzles
+// from one seed to warm up, then five batches of N, one clock reading for
+// each; prints the median batch's microseconds per puzzle.
 //   new_puzzle_timing LIST SIZE SEED N
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "bench_support.h"
 #include "session/game_session.h"
@@ -29,14 +30,14 @@ int main(int argc, char** argv)
     }
     game.Seed(std::strtoull(argv[3], nullptr, 10));
     const int size = std::atoi(argv[2]);
-    std::vector<double> micros;
-    double total = 0;
-    for (int i = std::atoi(argv[4]); i > 0; --i) {
+    const int count = std::max(1, std::atoi(argv[4]));
+    for (int i = 0; i < count; ++i) game.NewPuzzle(size);
+    std::array<double, 5> batches{};
+    for (double& batch : batches) {
         const auto start = std::chrono::steady_clock::now();
-        game.NewPuzzle(size);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        total += micros.back();
+        for (int i = 0; i < count; ++i) game.NewPuzzle(size);
+        batch = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;
     }
-    std::sort(micros.begin(), micros.end());
-    std::printf("%.1f %.1f\n", micros[micros.size() / 2], total / static_cast<double>(micros.size()));
+    std::sort(batches.begin(), batches.end());
+    std::printf("%.2f\n", batches[2]);
 }

@@ -81,13 +81,16 @@ icoutils
 nsis
 "
 # The page: Debian's emscripten and binaryen build the core as WebAssembly,
-# Node.js (with npm, below) runs TypeScript, the server and the tests, and
-# the tests drive Debian's Chromium, Firefox ESR and WebKitGTK (through its
+# Node.js (with npm, below) runs TypeScript, the server and the tests,
+# terser takes the comments, spaces and long local names out of the page's
+# scripts and esbuild out of its style sheet, and the tests drive Debian's Chromium, Firefox ESR and WebKitGTK (through its
 # WebDriver, in a small GTK window of the tests' own, under Xvfb).
 web="
 emscripten
 binaryen
 nodejs
+terser
+esbuild
 chromium
 firefox-esr
 webkit2gtk-driver

@@ -9,11 +9,10 @@ sh scripts/install-deps.sh package
 mkdir -p "$out"
 src=$(mktemp -d "$out/source.XXXXXX")
 trap 'rm -rf "$src"' EXIT
-# The tree as a checkout has it: no build folders, nothing of an earlier
-# package build in debian/.
-tar -cf - --exclude=./.git --exclude='./build' --exclude='./build-*' --exclude='./obj-*' \
-    --exclude=./debian/.debhelper --exclude=./debian/lexigrid --exclude=./debian/files \
-    --exclude='./debian/*.substvars' --exclude=./debian/debhelper-build-stamp . |
-  tar -xf - -C "$src"
+# The tree as git has it, the changes to its files not yet committed
+# included (a new file counts once git knows it: git add): no build folders,
+# nothing of an earlier package build in debian/.
+tree=$(git stash create)
+git archive --format=tar "${tree:-HEAD}" | tar -xf - -C "$src"
 (cd "$src" && DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} dpkg-buildpackage -us -uc -b)
 ls "$out"/lexigrid_*.deb

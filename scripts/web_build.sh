@@ -33,22 +33,49 @@ fi
 out=build-web
 rm -rf "$out"
 mkdir -p "$out/icons"
-(cd web && npx tsc -p tsconfig.json && npx tsc -p tsconfig.sw.json)
-cp web/index.html web/style.css web/manifest.webmanifest "$out/"
+# The page's files, as the build puts them there: the service worker's
+# list and the compressed copies are made from this list.
+page="index.html style.css"
+cp web/index.html web/manifest.webmanifest "$out/"
+# The style sheet without its comments and spaces: a third fewer bytes.
+esbuild web/style.css --minify --log-level=warning --outfile="$out/style.css"
+# The compiler names each file it writes ("TSFILE: /path/to/build-web/main.js").
+for word in $(cd web && npx tsc -p tsconfig.json --listEmittedFiles); do
+  case $word in "$PWD/$out/"*) page="$page ${word#"$PWD/$out/"}" ;; esac
+done
+(cd web && npx tsc -p tsconfig.sw.json)
 cp build-web-wasm/src/web/lexigrid-core.js build-web-wasm/src/web/lexigrid-core.wasm "$out/"
 cp "$tool/General.dic" "$tool/Frequencies.txt" "$out/"
-cp data/lexigrid.svg "$out/icons/"
+# The icon without its comments and the line breaks between its elements
+# (which draw nothing), a quarter fewer bytes.
+node -e 'const fs = require("fs"); const [from, to] = process.argv.slice(1);
+  fs.writeFileSync(to, fs.readFileSync(from, "utf8").replace(/<!--[^]*?-->/g, "").replace(/>\s*\n\s*</g, "><"))' \
+  data/lexigrid.svg "$out/icons/lexigrid.svg"
+page="$page lexigrid-core.js lexigrid-core.wasm General.dic Frequencies.txt icons/lexigrid.svg"
+# The manifest and its icons at the sizes an installed app needs, fetched
+# by the browser when it installs the page, not kept at every first visit.
 for size in 192 512; do
   rsvg-convert --width $size --height $size --output "$out/icons/lexigrid-$size.png" data/lexigrid.svg
+done
+installed="manifest.webmanifest"
+
+# The scripts without their comments, spaces and long local names (a third
+# fewer bytes on the wire for the core's loader). The page's modules are
+# modules (their own top level); the two classic scripts share the page's.
+for file in $page; do
+  case $file in
+    lexigrid-core.js | early_fetch.js) terser "$out/$file" --compress --mangle --output "$out/$file" ;;
+    *.js) terser "$out/$file" --module --compress --mangle --output "$out/$file" ;;
+  esac
 done
 
 # The words' meanings are fetched when a puzzle first ends, the days'
 # schedule when Today's square is first asked for, and kept then (the
 # service worker keeps what it fetches), not with every first visit.
 cp "$tool/General.def" "$tool/Schedule.txt" "$out/"
+later="General.def Schedule.txt"
 # The service worker's files and its version, which changes with any file.
-version=$(sh scripts/web_precache.sh "$out")
-# Compressed once here, not at every answer: the server sends FILE.gz to a
-# browser that takes gzip (images are compressed already).
-find "$out" -type f ! -name '*.png' -exec gzip -9 -k -n {} +
+version=$(node scripts/web_precache.mjs "$out" $page --later $later $installed)
+terser "$out/sw.js" --compress --mangle --output "$out/sw.js"
+(cd "$out" && node ../scripts/web_compress.mjs $page $later $installed sw.js)
 echo "The page is in $out/ (version $version)"

@@ -3,8 +3,9 @@
 // PORT 0 (or none) takes a free port; a port in use, or not a port, is said
 // in a line, with exit status 1. Files are served by Express's
 // serve-static (ranges, HEAD, conditional requests, 405 for other methods);
-// a browser that takes gzip gets the FILE.gz the build wrote beside a file,
-// compressed once there rather than at every answer. No request ends the
+// a browser that takes brotli gets the FILE.br the build wrote beside a
+// file, one that takes gzip alone the FILE.gz, compressed once there rather
+// than at every answer. No request ends the
 // server: what it cannot read as a path gets 400. Tests and benchmarks
 // import serve() and may count the bytes sent (onSent(path, bytes), the
 // body as sent).
@@ -41,12 +42,19 @@ export const contentSecurityPolicy = [
   "frame-ancestors 'none'",
 ].join("; ");
 
-// Accept-Encoding names gzip, and not with q=0.
-function takesGzip(header = "") {
+// The compressed copies the build writes, the smaller first: by the coding's
+// name, the suffix of its file.
+const codings = [
+  ["br", ".br"],
+  ["gzip", ".gz"],
+];
+
+// Accept-Encoding names the coding (or *), and not with q=0.
+function takes(header, name) {
   return header.split(",").some((item) => {
     const [coding, ...params] = item.trim().split(";").map((part) => part.trim().toLowerCase());
     const q = params.find((param) => param.startsWith("q="));
-    return (coding === "gzip" || coding === "*") && (q === undefined || Number(q.slice(2)) > 0);
+    return (coding === name || coding === "*") && (q === undefined || Number(q.slice(2)) > 0);
   });
 }
 
@@ -84,8 +92,8 @@ function counted(response, path, onSent) {
 export function serve(folder, { port = 0, onSent } = {}) {
   const root = resolve(folder);
   // Looked for at each request: a rebuild may have replaced the folder.
-  const gzipped = (file) => {
-    const path = resolve(root, `.${file}.gz`);
+  const copy = (file, suffix) => {
+    const path = resolve(root, `.${file}${suffix}`);
     return path.startsWith(root + sep) && statSync(path, { throwIfNoEntry: false })?.isFile() === true;
   };
   const files = serveStatic(root, {
@@ -93,9 +101,10 @@ export function serve(folder, { port = 0, onSent } = {}) {
     redirect: false,
     cacheControl: false,
     setHeaders(response, file) {
-      const original = file.endsWith(".gz") && response.compressed ? file.slice(0, -3) : file;
+      const [coding, suffix] = response.compressed ?? [];
+      const original = coding && file.endsWith(suffix) ? file.slice(0, -suffix.length) : file;
       response.setHeader("Content-Type", types[extname(original)] ?? "application/octet-stream");
-      if (original !== file) response.setHeader("Content-Encoding", "gzip");
+      if (original !== file) response.setHeader("Content-Encoding", coding);
     },
   });
 
@@ -117,10 +126,9 @@ export function serve(folder, { port = 0, onSent } = {}) {
       // Handed on in the one form serve-static reads: an encoded path.
       const encoded = file.split("/").map(encodeURIComponent).join("/");
       request.url = encoded + asked.search;
-      if (takesGzip(request.headers["accept-encoding"]) && gzipped(file)) {
-        response.compressed = true;
-        request.url = `${encoded}.gz`;
-      }
+      const accepted = request.headers["accept-encoding"] ?? "";
+      response.compressed = codings.find(([coding, suffix]) => takes(accepted, coding) && copy(file, suffix));
+      if (response.compressed) request.url = encoded + response.compressed[1];
       files(request, response, (error) => {
         const status = error?.status ?? error?.statusCode ?? 500;
         if (response.headersSent) response.destroy();

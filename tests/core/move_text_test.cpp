@@ -38,6 +38,9 @@ TEST(PuzzleId, ReadsBackAndRefusesWhatIsNoId)
     EXPECT_EQ(IdText(id), "5-4294967295-0a1b2c3d");
     EXPECT_EQ(ParseId("5-4294967295-0a1b2c3d"), id);
     EXPECT_EQ(ParseId(" #5-4294967295-0A1B2C3D\n"), id);  // from an address, in capitals
+    // The list's part always has eight digits.
+    EXPECT_EQ(IdText({4, 7, 0u}), "4-7-00000000");
+    EXPECT_EQ(IdText({4, 7, 0xffffffffu}), "4-7-ffffffff");
     for (const char* text : {"", "5", "5-1", "6-1-0a1b2c3d", "3-1-0a1b2c3d", "5-4294967296-0a1b2c3d", "5--0a1b2c3d",
                              "5-+1-0a1b2c3d", "5-1-0a1b2c3", "5-1-0a1b2c3d4", "5-1-0a1b2c3g", "45-1-0a1b2c3d", "5-1-+a1b2c3d",
                              "5-1 -0a1b2c3d", "4-n-0a1b2c3d", "4-n-1-0a1b2c3d", "4-nn1-0a1b2c3d", "4-N1-0a1b2c3d",

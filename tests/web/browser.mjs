@@ -59,11 +59,17 @@ export async function serveEditedPage(edit, options = {}) {
   return { ...served, folder, close: () => served.close().finally(() => rmSync(folder, { recursive: true, force: true })) };
 }
 
+// Removes the compressed copies the build wrote beside each of `names` in
+// `folder` (the server would send them before the file).
+export function removeCompressed(folder, ...names) {
+  for (const name of names) for (const suffix of [".gz", ".br"]) rmSync(join(folder, name + suffix));
+}
+
 // Serves the built page, with `list` as its word list when given (null: none).
 export function servePage(list, options = {}) {
   if (list === undefined) return servePageFrom(site, options);
   return serveEditedPage((folder) => {
-    rmSync(join(folder, "General.dic.gz"));
+    removeCompressed(folder, "General.dic");
     if (list === null) rmSync(join(folder, "General.dic"));
     else writeFileSync(join(folder, "General.dic"), list);
   }, options);

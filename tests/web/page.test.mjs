@@ -4,12 +4,13 @@
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import {
   announced, axeViolations, beeps, box, cell, closeMessage, count, focused, gridDump, inEngines, isDisabled, isVisible,
-  openPage, refusals, servePage, servePageFrom, setDate, tableDump, text, texts, until, waitInPage,
+  openPage, refusals, removeCompressed, servePage, servePageFrom, setDate, tableDump, text, texts, until, waitInPage,
 } from "./browser.mjs";
 import { repo, site } from "./core_module.mjs";
 
@@ -419,13 +420,16 @@ inEngines("the page", (browser) => {
       }));
   });
 
-  test("a first visit asks for the word list and the WebAssembly once, and its service worker once more", async () => {
+  test("a first visit asks for each file once: its service worker keeps the copies the page has just fetched", async () => {
     const asked = {};
     const served = await servePage(undefined, { onSent: (path) => (asked[path] = (asked[path] ?? 0) + 1) });
     const tab = await openPage(browser, served.url, "desktop");
     try {
       await waitInPage(tab, async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated");
-      assert.deepEqual([asked["/General.dic"], asked["/lexigrid-core.wasm"]], [2, 2]);
+      // The worker's own script is the browser's to check again for a newer build.
+      const twice = Object.entries(asked).filter(([path, times]) => times > 1 && path !== "/sw.js");
+      assert.deepEqual(twice, []);
+      assert.deepEqual([asked["/General.dic"], asked["/lexigrid-core.wasm"], asked["/index.html"]], [1, 1, 1]);
     } finally {
       await tab.close();
       await served.close();
@@ -446,12 +450,17 @@ inEngines("the page", (browser) => {
         await waitInPage(tab, async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated");
         const [first] = await kept();
 
-        // What a rebuild changes: a file, and so the version in sw.js (and
-        // their compressed copies, here left out).
-        writeFileSync(join(folder, "style.css"), readFileSync(join(folder, "style.css"), "utf8") + "\n/* rebuilt */\n");
+        // What a rebuild changes: a file, and so its digest and the version
+        // in sw.js (and their compressed copies, here left out).
         const worker = join(folder, "sw.js");
-        writeFileSync(worker, readFileSync(worker, "utf8").replace(first.replace("lexigrid-", ""), "0123456789abcdef"));
-        for (const name of ["style.css.gz", "sw.js.gz"]) rmSync(join(folder, name));
+        const digest = (name) => `sha256-${createHash("sha256").update(readFileSync(join(folder, name))).digest("base64")}`;
+        const oldStyle = digest("style.css");
+        writeFileSync(join(folder, "style.css"), readFileSync(join(folder, "style.css"), "utf8") + "\n/* rebuilt */\n");
+        writeFileSync(
+          worker,
+          readFileSync(worker, "utf8").replace(first.replace("lexigrid-", ""), "0123456789abcdef").replace(oldStyle, digest("style.css")),
+        );
+        removeCompressed(folder, "style.css", "sw.js");
         assert.equal(await isVisible(tab, "#update"), false);
         assert.doesNotMatch(await styleSeen(), /rebuilt/); // the kept copy, until the new worker has it
 

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import {
-  announced, axeViolations, count, gridDump, inEngines, isVisible, letterKey, openPage, refusals, serveEditedPage, servePage,
+  announced, axeViolations, count, gridDump, inEngines, isVisible, letterKey, openPage, refusals, removeCompressed, serveEditedPage, servePage,
   text, touchScreen, until,
 } from "./browser.mjs";
 
@@ -170,7 +170,7 @@ inEngines("the page's screens", (browser, engine) => {
       test(`${what}: a message in plain HTML`, async () => {
         const served = await serveEditedPage((folder) => {
           edit(folder);
-          for (const name of ["lexigrid-core.wasm.gz", "lexigrid-core.js.gz"]) rmSync(join(folder, name));
+          removeCompressed(folder, "lexigrid-core.wasm", "lexigrid-core.js");
         }, { onRequest });
         const tab = await openPage(browser, served.url, "phone");
         try {

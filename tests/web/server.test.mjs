@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { connect } from "node:net";
 import { join } from "node:path";
-import { gunzipSync } from "node:zlib";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { repo, site } from "./core_module.mjs";
 
 const { serve, contentSecurityPolicy } = await import(join(repo, "web/serve.mjs"));
@@ -51,34 +51,40 @@ describe("the server's answers", () => {
     }
   });
 
-  test("a file whole, gzipped at build time for a browser that takes it", async () => {
+  test("a file whole, compressed at build time for a browser that takes it: brotli, else gzip", async () => {
     const cases = [
-      // path, Accept-Encoding, type, encoded
-      ["/", "gzip, deflate, br", "text/html; charset=utf-8", true],
-      ["/index.html", "", "text/html; charset=utf-8", false],
-      ["/lexigrid-core.wasm", "gzip", "application/wasm", true],
-      ["/lexigrid-core.wasm", "gzip;q=0, identity", "application/wasm", false],
-      ["/main.js", "br, gzip", "text/javascript; charset=utf-8", true],
-      ["/General.dic", "gzip", "application/octet-stream", true],
-      ["/manifest.webmanifest", "*", "application/manifest+json", true],
-      ["/icons/lexigrid-192.png", "gzip", "image/png", false],
+      // path, Accept-Encoding, type, the coding sent
+      ["/", "gzip, deflate, br", "text/html; charset=utf-8", "br"],
+      ["/", "gzip, deflate", "text/html; charset=utf-8", "gzip"],
+      ["/index.html", "", "text/html; charset=utf-8", undefined],
+      ["/lexigrid-core.wasm", "gzip", "application/wasm", "gzip"],
+      ["/lexigrid-core.wasm", "gzip, br;q=0", "application/wasm", "gzip"],
+      ["/lexigrid-core.wasm", "gzip;q=0, identity", "application/wasm", undefined],
+      ["/main.js", "br, gzip", "text/javascript; charset=utf-8", "br"],
+      ["/General.dic", "gzip", "application/octet-stream", "gzip"],
+      ["/General.def", "br", "application/octet-stream", "br"],
+      ["/manifest.webmanifest", "*", "application/manifest+json", "br"],
+      ["/icons/lexigrid-192.png", "gzip, br", "image/png", undefined],
     ];
+    const decode = { br: brotliDecompressSync, gzip: gunzipSync };
     const tags = new Map();
-    for (const [path, encoding, type, encoded] of cases) {
+    for (const [path, encoding, type, coding] of cases) {
       const { status, headers, body } = await request(`GET ${path}`, encoding ? { "Accept-Encoding": encoding } : {});
       const name = path === "/" ? "index.html" : path.slice(1);
       assert.equal(status, 200, path);
       assert.equal(headers["content-type"], type, path);
-      assert.equal(headers["content-encoding"], encoded ? "gzip" : undefined, `${path} ${encoding}`);
+      assert.equal(headers["content-encoding"], coding, `${path} ${encoding}`);
       assert.equal(Number(headers["content-length"]), body.length, path);
-      assert.deepEqual(encoded ? gunzipSync(body) : body, file(name), path);
+      assert.deepEqual(coding ? decode[coding](body) : body, file(name), path);
       assert.equal(headers["cache-control"], "no-cache", path);
-      // One tag for each encoding of a file, never the same for both.
-      const tag = `${name} ${encoded}`;
+      // One tag for each encoding of a file, never the same for two.
+      const tag = `${name} ${coding}`;
       if (!tags.has(tag)) tags.set(tag, headers.etag);
       assert.equal(tags.get(tag), headers.etag);
     }
-    assert.notEqual(tags.get("lexigrid-core.wasm true"), tags.get("lexigrid-core.wasm false"));
+    const wasmTags = ["gzip", undefined].map((coding) => tags.get(`lexigrid-core.wasm ${coding}`));
+    assert.equal(new Set(wasmTags).size, 2);
+    assert.notEqual(tags.get("index.html br"), tags.get("index.html gzip"));
   });
 
   test("HEAD, ranges, an unchanged file, a missing one", async () => {

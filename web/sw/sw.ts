@@ -1,18 +1,29 @@
 // Keeps the page, the core and the word list, so that after one visit the
-// game plays without a network. The build writes in the files of the page
-// and a version taken from their contents.
-const PRECACHE: { version: string; files: string[] } = { version: "@VERSION@", files: ["@FILES@"] };
+// game plays without a network. The build writes in the files of the page,
+// each with the digest of its copy, and a version taken from their contents.
+const PRECACHE: { version: string; files: [string, string][] } = { version: "@VERSION@", files: [["@FILES@", ""]] };
 
 const worker = self as unknown as ServiceWorkerGlobalScope;
 const cacheName = `lexigrid-${PRECACHE.version}`;
+
+// What the page has just fetched comes from the browser's cache, not from
+// the server again; a copy there that is not this build's (another digest)
+// is asked of the server, and one that still differs keeps this worker
+// from installing.
+function keep(cache: Cache, [file, integrity]: [string, string]): Promise<void> {
+  return fetch(new Request(file, { cache: "force-cache", integrity }))
+    .catch(() => fetch(new Request(file, { cache: "no-cache", integrity })))
+    .then((response) => {
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      return cache.put(file, response);
+    });
+}
 
 worker.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(cacheName)
-      // Asked of the server every time (an unchanged file costs a 304):
-      // a copy from the browser's own cache may be older than this build.
-      .then((cache) => cache.addAll(PRECACHE.files.map((file) => new Request(file, { cache: "no-cache" }))))
+      .then((cache) => Promise.all(PRECACHE.files.map((entry) => keep(cache, entry))))
       .then(() => worker.skipWaiting()),
   );
 });
@@ -33,25 +44,33 @@ const KEPT_WHEN_FETCHED = ["General.def", "Schedule.txt"];
 // the browser asks for on its own, say) it leaves to the browser, so that a
 // request it would only pass on cannot fail in its hands.
 const scope = new URL(worker.registration.scope).pathname;
-const answered = new Set([...PRECACHE.files, ...KEPT_WHEN_FETCHED].map((file) => new URL(file, worker.registration.scope).pathname));
+const answered = new Set(
+  [...PRECACHE.files.map(([file]) => file), ...KEPT_WHEN_FETCHED, "index.html"].map(
+    (file) => new URL(file, worker.registration.scope).pathname,
+  ),
+);
 
 // The kept copy first: it is the one that matches the rest of the build.
+// The page is kept as its address, "./", and served so as index.html too.
 worker.addEventListener("fetch", (event) => {
   const request = event.request;
   const url = new URL(request.url);
   if (request.method !== "GET" || url.origin !== worker.location.origin) return;
   if (!answered.has(url.pathname) && !(request.mode === "navigate" && url.pathname.startsWith(scope))) return;
-  const keep = KEPT_WHEN_FETCHED.some((name) => url.pathname.endsWith("/" + name));
+  const keepIt = KEPT_WHEN_FETCHED.some((name) => url.pathname.endsWith("/" + name));
+  const page = url.pathname.endsWith("/index.html");
   event.respondWith(
     caches.open(cacheName).then((cache) =>
-      cache.match(request, { ignoreSearch: true }).then(
-        (kept) =>
-          kept ??
-          fetch(request).then((response) => {
-            if (keep && response.ok) cache.put(request, response.clone()).catch(() => undefined);
-            return response;
-          }),
-      ),
+      cache
+        .match(page ? new URL("./", url) : request, { ignoreSearch: true })
+        .then(
+          (kept) =>
+            kept ??
+            fetch(request).then((response) => {
+              if (keepIt && response.ok) cache.put(request, response.clone()).catch(() => undefined);
+              return response;
+            }),
+        ),
     ),
   );
 });

@@ -1,9 +1,9 @@
 #include "session/puzzle_id.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "session/game_texts.h"
+#include "words/record_lines.h"
 #include "words/udict.h"
 
 namespace lexigrid {
@@ -21,8 +21,7 @@ bool ParseNumber(std::string_view text, Number& out, int base)
 
 std::string IdText(const PuzzleId& id)
 {
-    char list[9];
-    std::snprintf(list, sizeof list, "%08x", static_cast<unsigned>(id.list));
+    const std::string list = FingerprintText(id.list);
     const std::string middle = id.index ? std::string("n").append(std::to_string(*id.index)) : std::to_string(id.seed);
     const std::string version = id.version == 1 ? std::string() : std::string("-v").append(std::to_string(id.version));
     return std::to_string(id.size) + "-" + middle + "-" + list + version;

@@ -1,7 +1,6 @@
 #include "squares/daily_schedule.h"
 
 #include <charconv>
-#include <cstdio>
 #include <new>
 
 #include "words/in_out_error.h"
@@ -109,9 +108,7 @@ std::optional<DailySchedule> DailySchedule::Parse(std::string_view bytes)
 
 std::string DailySchedule::Text() const
 {
-    char fingerprint[9];
-    std::snprintf(fingerprint, sizeof fingerprint, "%08x", static_cast<unsigned>(list));
-    std::string out = std::string(kScheduleHeader) + "\nlist " + fingerprint + "\nfirst " + FormatDate(first) +
+    std::string out = std::string(kScheduleHeader) + "\nlist " + FingerprintText(list) + "\nfirst " + FormatDate(first) +
                       "\nafter shuffle\n";
     for (const ScheduledSide& side : sides) {
         out += std::to_string(side.side) + " " + std::to_string(side.squares) + " " + std::to_string(side.days.size()) +

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +25,17 @@ std::optional<Number> ParseCount(std::string_view text)
     const auto [stop, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (ec != std::errc() || stop != text.data() + text.size()) return std::nullopt;
     return number;
+}
+
+// A list's fingerprint as IDs and the days' schedule write it: eight
+// lowercase hexadecimal digits, zeros in front.
+inline std::string FingerprintText(std::uint32_t fingerprint)
+{
+    char digits[8];
+    const auto length = std::to_chars(digits, digits + sizeof digits, fingerprint, 16).ptr - digits;
+    std::string text(8, '0');
+    std::copy(digits, digits + length, text.end() - length);
+    return text;
 }
 
 }  // namespace lexigrid
