@@ -65,19 +65,19 @@ const Definitions& GameSession::KnownDefinitions() const
 
 void GameSession::LoadFile(const std::string& fileName, Platform& platform)
 {
-    state_.labelled = false;
+    puzzle_.SetLabelled(false);
     dic_.LoadDicFile(fileName, platform);
     ListChanged();
     LoadBeside(fileName);
-    state_.labelled = true;
+    puzzle_.SetLabelled(true);
 }
 
 void GameSession::LoadBytes(std::string bytes, const std::string& name, Platform& platform)
 {
-    state_.labelled = false;
+    puzzle_.SetLabelled(false);
     dic_.LoadDicBytes(std::move(bytes), name, platform);
     ListChanged();
-    state_.labelled = true;
+    puzzle_.SetLabelled(true);
 }
 
 namespace {
@@ -123,7 +123,7 @@ Outcome GameSession::LoadBytes(std::string bytes, const std::string& name)
 Outcome GameSession::Act(std::string_view moveText)
 {
     if (const auto move = ParseMove(moveText)) return Act(*move);
-    return Whole(Finish(state_, {}), Meanings());
+    return Whole(Finish(State(), {}), Meanings());
 }
 
 Outcome GameSession::Act(const Move& move)
@@ -144,7 +144,7 @@ Outcome GameSession::Act(const Move& move)
     case Move::Kind::Show: {
         Outcome seen;
         seen.kept = SetHidden(move.kind == Move::Kind::Hide);
-        outcome = Finish(state_, std::move(seen));
+        outcome = Finish(State(), std::move(seen));
         break;
     }
     case Move::Kind::NewPuzzle:
@@ -156,7 +156,7 @@ Outcome GameSession::Act(const Move& move)
             outcome = Today(move.date.value_or(today_()));
         else
             outcome = OpenId(move.id);
-        outcome.found = state_.hasSquare && outcome.messages.empty();
+        outcome.found = State().hasSquare && outcome.messages.empty();
         break;
     }
     return Whole(std::move(outcome), meanings);
@@ -166,9 +166,9 @@ Outcome GameSession::TypeKey(const Move& move)
 {
     // A character beyond a byte is none of the game's: refused, as any
     // refused key is.
-    if (move.key > 0xff) return Finish(state_, {});
+    if (move.key > 0xff) return Finish(State(), {});
     const auto empty = [this](int col, int row) {
-        return MayFill(col, row) && CellText(state_.Cell(col, row)).find_first_not_of(' ') == std::string::npos;
+        return MayFill(col, row) && CellText(State().Cell(col, row)).find_first_not_of(' ') == std::string::npos;
     };
     const bool wasEmpty = empty(move.col, move.row);
     Outcome outcome = PlayStep(move);
@@ -187,8 +187,8 @@ Outcome GameSession::Whole(Outcome outcome, const std::vector<std::string>& mean
     if (outcome.check) {
         outcome.marks.rows = outcome.check->rowsNotWords;
         for (const LetterOverused& letter : outcome.check->overused)
-            for (std::size_t i = 0; i < state_.letters.size(); ++i)
-                if ((static_cast<unsigned char>(state_.letters[i].letter) | 0x20) == static_cast<unsigned char>(letter.letter))
+            for (std::size_t i = 0; i < State().letters.size(); ++i)
+                if ((static_cast<unsigned char>(State().letters[i].letter) | 0x20) == static_cast<unsigned char>(letter.letter))
                     outcome.marks.letterColumns.push_back(static_cast<int>(i) + 1);
     }
     if (outcome.hinted) outcome.current = outcome.hinted;
@@ -201,7 +201,7 @@ Outcome GameSession::NewPuzzle(int size)
 {
     size = size == 4 ? 4 : 5;
     chosenSize_ = size;
-    const GameState before = state_;
+    const GameState before = State();
     Candidates(size);
     // Each search runs on a seed drawn from the session's generator, so the
     // seed alone names the square; a square played before is drawn again,
@@ -226,7 +226,7 @@ Outcome GameSession::Today(const CalendarDate& date)
     Candidates(chosenSize_);
     const std::uint64_t squares = draw_->Enumeration().Count();
     if (squares == 0) {
-        const GameState before = state_;
+        const GameState before = State();
         return Start(before, std::nullopt, {}, std::nullopt);
     }
     const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, squares, KnownSchedule(), fingerprint_);
@@ -240,7 +240,7 @@ Outcome GameSession::OpenId(std::string_view text)
     if (id) return Open(*id, std::nullopt);
     Outcome refused;
     refused.messages.push_back(MessageOf(refusal));
-    return Finish(state_, std::move(refused));
+    return Finish(State(), std::move(refused));
 }
 
 bool GameSession::SquareOf(const PuzzleId& id, Square& square)
@@ -265,10 +265,10 @@ Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
     if (!SquareOf(id, square)) {
         Outcome refused;
         refused.messages.push_back(MessageOf(NoSuchPuzzle(key)));
-        return Finish(state_, std::move(refused));
+        return Finish(State(), std::move(refused));
     }
     chosenSize_ = id.size;
-    const GameState before = state_;
+    const GameState before = State();
     Keep();
     if (const auto kept = games_.find(key); kept != games_.end()) {
         const KeptGame game = kept->second;
@@ -277,7 +277,7 @@ Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
             lastChangeMs_ = nowMs_();  // the game played last is the one to come back next time
             if (PuzzleEntry* entry = Entry()) entry->clock.Shown(nowMs_());
             Outcome back = Drawn();
-            back.spoken = SpokenResumed(state_);
+            back.spoken = SpokenResumed(State());
             MarkDay(day, back);
             back.save = true;
             return back;
@@ -325,12 +325,12 @@ Outcome GameSession::Start(const GameState& before, const std::optional<PuzzleId
     gameUnknown_.clear();
     Outcome outcome;
     if (!id) {
-        rules::BlankPuzzle(state_, size);
+        puzzle_.Blank(size);
         id_.reset();
         difficulty_.reset();
         outcome.messages.push_back(MessageOf(kNoSquareFound));
     } else {
-        rules::StartPuzzle(state_, square);
+        puzzle_.Start(square);
         id_ = id;
         difficulty_ = RateDifficulty(square, frequencies_);
         record_.Played().Add(square);
@@ -341,27 +341,24 @@ Outcome GameSession::Start(const GameState& before, const std::optional<PuzzleId
         // Counted once, however often it is opened.
         if (record_.Open(IdText(), entry) && !replaying_) outcome.kept = true;
         MarkDay(day, outcome);
-        outcome.summary = SummaryLine(state_.tally);
-        outcome.spoken = SpokenNewPuzzle(state_);
+        outcome.summary = SummaryLine(State().tally);
+        outcome.spoken = SpokenNewPuzzle(State());
     }
     return Finish(before, std::move(outcome));
 }
 
 bool GameSession::Apply(const Move& move, Outcome& outcome)
 {
+    const char before = State().Cell(move.col, move.row);
+    const KeyEffect effect = puzzle_.Apply(move, candidates_);
+    if (effect.refused) return false;
     switch (move.kind) {
-    case Move::Kind::Key: {
-        // A character beyond a byte is none of the game's: refused.
-        if (move.key > 0xff) return false;
-        const char before = state_.Cell(move.col, move.row);
-        const KeyEffect effect =
-            rules::Key(state_, static_cast<char>(static_cast<unsigned char>(move.key)), move.col, move.row, candidates_);
-        if (effect.refused) return false;
+    case Move::Kind::Key:
         if (!effect.changed) {
             ++outcome.beeps;
             return false;
         }
-        outcome.spoken = SpokenKey(state_, move.col, move.row, before);
+        outcome.spoken = SpokenKey(State(), move.col, move.row, before);
         if (effect.message) outcome.messages.push_back(MessageOf(effect.message));
         if (PuzzleEntry* entry = Entry(); entry && !replaying_) {
             if (!entry->clock.firstLetterMs) outcome.kept = true;
@@ -369,21 +366,13 @@ bool GameSession::Apply(const Move& move, Outcome& outcome)
             if (effect.message) Ended(PuzzleEnd::Solved, outcome);
         }
         return true;
-    }
-    case Move::Kind::Restart: {
-        const GameState before = state_;
-        rules::Restart(state_);
-        outcome.spoken = SpokenRestart(state_);
-        return !(state_ == before);
-    }
-    case Move::Kind::GiveUp: {
-        if (!state_.hasSquare) return false;  // refused: there is no square to show
-        const GameState before = state_;
-        rules::GiveUp(state_);
-        outcome.spoken = SpokenGiveUp(state_);
+    case Move::Kind::Restart:
+        outcome.spoken = SpokenRestart(State());
+        return effect.changed;
+    case Move::Kind::GiveUp:
+        outcome.spoken = SpokenGiveUp(State());
         if (!replaying_) Ended(PuzzleEnd::GivenUp, outcome);
-        return !(state_ == before);
-    }
+        return effect.changed;
     default: return false;
     }
 }
@@ -402,12 +391,12 @@ void GameSession::Ended(PuzzleEnd end, Outcome& outcome)
 
 Outcome GameSession::PlayStep(const Move& move)
 {
-    const GameState before = state_;
+    const GameState before = State();
     Outcome outcome;
     if (Apply(move, outcome) && id_) {
         // A new move drops what could be redone.
         steps_.resize(at_);
-        steps_.push_back({move, before});
+        steps_.push_back(PlayedMove::Of(move));
         ++at_;
     }
     return Finish(before, std::move(outcome));
@@ -421,49 +410,47 @@ Outcome GameSession::GiveUp()
     // Once the puzzle has ended, the game's square never replaces the
     // player's: a give-up is refused, though Redo may still bring back one
     // that ended it.
-    if (!Allowed().giveUp) return Finish(state_, {});
+    if (!Allowed().giveUp) return Finish(State(), {});
     return PlayStep({Move::Kind::GiveUp});
 }
 
 Outcome GameSession::Undo()
 {
-    const GameState before = state_;
+    const GameState before = State();
     Outcome outcome;
     if (at_ > 0) {
-        state_ = steps_[--at_].before;
-        outcome.spoken = SpokenHistory(kUndone, state_);
+        --at_;
+        Rebuild();
+        outcome.spoken = SpokenHistory(kUndone, State());
     }
     return Finish(before, std::move(outcome));
 }
 
 Outcome GameSession::Redo()
 {
-    const GameState before = state_;
+    const GameState before = State();
     Outcome outcome;
     if (at_ < steps_.size()) {
         // Played again, so that its message comes again too.
-        Apply(steps_[at_++].move, outcome);
-        outcome.spoken = SpokenHistory(kRedone, state_);
+        Apply(steps_[at_++].ToMove(), outcome);
+        outcome.spoken = SpokenHistory(kRedone, State());
     }
     return Finish(before, std::move(outcome));
 }
 
-PlayerGrid GameSession::Grid() const
+void GameSession::Rebuild()
 {
-    PlayerGrid grid(static_cast<std::size_t>(state_.wordSize));
-    for (int r = 0; r < state_.wordSize; ++r)
-        for (int c = 0; c < state_.wordSize; ++c) {
-            const char cell = state_.Cell(c, r);
-            grid[static_cast<std::size_t>(r)] += cell == kNeverWritten ? ' ' : cell;
-        }
-    return grid;
+    // The moves in effect played again from the puzzle's start, as they
+    // were played: each changed the game then, and does again.
+    puzzle_.Again();
+    for (std::size_t i = 0; i < at_; ++i) puzzle_.Apply(steps_[i].ToMove(), candidates_);
 }
 
 Outcome GameSession::Check()
 {
     Outcome outcome;
     if (Allowed().help) {
-        const GridCheck check = CheckGrid(Grid(), CountLetters(state_.solution), candidates_);
+        const GridCheck check = puzzle_.Check(candidates_);
         outcome.spoken = CheckSaid(check);
         outcome.finding = outcome.spoken;
         outcome.check = check;
@@ -472,17 +459,17 @@ Outcome GameSession::Check()
             entry->helped = true;
         }
     }
-    return Finish(state_, std::move(outcome));
+    return Finish(State(), std::move(outcome));
 }
 
 Outcome GameSession::Hint(int col, int row)
 {
-    if (!Allowed().help) return Finish(state_, {});
-    const auto hint = HintFor(Grid(), col, row, state_.solution);
+    if (!Allowed().help) return Finish(State(), {});
+    const auto hint = puzzle_.HintAt(col, row);
     if (!hint) {
         Outcome none;
         none.spoken = none.finding = kHintNone;
-        return Finish(state_, std::move(none));
+        return Finish(State(), std::move(none));
     }
     // Help before the key, so that a hint that solves the square is a solve with help.
     PuzzleEntry* entry = Entry();
@@ -502,7 +489,7 @@ Outcome GameSession::Hint(int col, int row)
 std::string GameSession::TodaysSquareLabel() const
 {
     const PuzzleEntry* entry = Entry();
-    return state_.hasSquare && entry && entry->day ? lexigrid::TodaysSquareLabel(FormatDate(*entry->day)) : std::string();
+    return State().hasSquare && entry && entry->day ? lexigrid::TodaysSquareLabel(FormatDate(*entry->day)) : std::string();
 }
 
 std::string GameSession::DifficultyName() const
@@ -531,9 +518,9 @@ std::string GameSession::Said(const Outcome& outcome) const
 std::string GameSession::ShareResult(std::string_view address) const
 {
     const PuzzleEntry* entry = Entry();
-    if (!entry || entry->end == PuzzleEnd::None || !state_.hasSquare) return {};
+    if (!entry || entry->end == PuzzleEnd::None || !State().hasSquare) return {};
     PlayResult result;
-    result.side = state_.wordSize;
+    result.side = State().wordSize;
     result.day = entry->day;
     result.solved = entry->end == PuzzleEnd::Solved;
     result.helped = entry->helped;
@@ -554,13 +541,13 @@ std::vector<std::string> GameSession::Meanings() const
 {
     std::vector<std::string> lines;
     const PuzzleEntry* entry = Entry();
-    if (!entry || entry->end == PuzzleEnd::None || !state_.hasSquare) return lines;
+    if (!entry || entry->end == PuzzleEnd::None || !State().hasSquare) return lines;
     const Definitions& definitions = KnownDefinitions();
     if (definitions.Size() == 0) return lines;
     // The words the player's grid holds, which may be another valid square
     // than the one built; none while a cell is empty (after Restart, say).
     std::set<std::string> seen;
-    for (std::string row : Grid()) {
+    for (std::string row : puzzle_.Grid()) {
         if (row.find(' ') != std::string::npos) return {};
         for (char& c : row) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (!candidates_.Contains(row) || !seen.insert(row).second) continue;
@@ -578,13 +565,13 @@ Outcome GameSession::ResetStatistics()
     outcome.kept = !(record_.Totals() == PlayTotals{});
     record_.ResetStatistics(nowMs_());
     outcome.spoken = kStatisticsResetSaid;
-    return Finish(state_, std::move(outcome));
+    return Finish(State(), std::move(outcome));
 }
 
 Outcome GameSession::ChooseSize(int size)
 {
     const int chosen = size == 4 ? 4 : 5;
-    Outcome outcome = Finish(state_, {});
+    Outcome outcome = Finish(State(), {});
     outcome.save = chosen != chosenSize_;
     chosenSize_ = chosen;
     return outcome;
@@ -592,14 +579,14 @@ Outcome GameSession::ChooseSize(int size)
 
 Outcome GameSession::Finish(const GameState& before, Outcome outcome)
 {
-    outcome.changed = !(state_ == before);
-    outcome.resized = state_.wordSize != before.wordSize || state_.letters.size() != before.letters.size();
+    outcome.changed = !(State() == before);
+    outcome.resized = State().wordSize != before.wordSize || State().letters.size() != before.letters.size();
     if (!outcome.resized) {
-        for (int r = 0; r < state_.wordSize; ++r)
-            for (int c = 0; c < state_.wordSize; ++c)
-                if (state_.Cell(c, r) != before.Cell(c, r)) outcome.cells.push_back({c, r});
-        for (std::size_t i = 0; i < state_.letters.size(); ++i)
-            if (!(state_.letters[i] == before.letters[i])) outcome.letterColumns.push_back(static_cast<int>(i) + 1);
+        for (int r = 0; r < State().wordSize; ++r)
+            for (int c = 0; c < State().wordSize; ++c)
+                if (State().Cell(c, r) != before.Cell(c, r)) outcome.cells.push_back({c, r});
+        for (std::size_t i = 0; i < State().letters.size(); ++i)
+            if (!(State().letters[i] == before.letters[i])) outcome.letterColumns.push_back(static_cast<int>(i) + 1);
     }
     if (outcome.changed && !replaying_) lastChangeMs_ = nowMs_();
     outcome.save = outcome.save || outcome.changed || outcome.kept;
@@ -612,8 +599,8 @@ Possible GameSession::Allowed() const
     // Once the puzzle has ended ("Solved" or I give up), for good: no more
     // giving up, checking or hints.
     const PuzzleEntry* entry = Entry();
-    const bool ended = state_.hasSquare && entry && entry->end != PuzzleEnd::None;
-    const bool playing = state_.hasSquare && !ended;
+    const bool ended = State().hasSquare && entry && entry->end != PuzzleEnd::None;
+    const bool playing = State().hasSquare && !ended;
     Possible possible;
     // What the state does not restrict is always possible, as its control
     // is always enabled.
@@ -633,7 +620,7 @@ Outcome GameSession::Drawn() const
     Outcome outcome;
     outcome.changed = outcome.resized = true;
     // The summary as New Puzzle wrote it, before play changed the tally.
-    if (state_.hasSquare) outcome.summary = SummaryLine(CountLetters(state_.solution));
+    if (State().hasSquare) outcome.summary = SummaryLine(CountLetters(State().solution));
     outcome.possible = Allowed();
     return outcome;
 }
@@ -644,7 +631,7 @@ std::string GameSession::GameText() const
 {
     if (!id_) return {};
     std::string out = IdText();
-    for (std::size_t i = 0; i < at_; ++i) out.append(" ").append(MoveText(steps_[i].move));
+    for (std::size_t i = 0; i < at_; ++i) out.append(" ").append(MoveText(steps_[i].ToMove()));
     return out;
 }
 
@@ -652,9 +639,9 @@ KeptGame GameSession::CurrentGame() const
 {
     KeptGame game;
     game.id = IdText();
-    for (const Step& step : steps_) {
+    for (const PlayedMove& step : steps_) {
         if (!game.moves.empty()) game.moves += ' ';
-        game.moves += MoveText(step.move);
+        game.moves += MoveText(step.ToMove());
     }
     game.at = at_;
     game.changedMs = lastChangeMs_;
@@ -704,9 +691,7 @@ void GameSession::TakeIn(const SavedGame& saved)
 
 void GameSession::ClearGame()
 {
-    const bool labelled = state_.labelled;
-    state_ = {};
-    state_.labelled = labelled;
+    puzzle_.Clear();
     id_.reset();
     steps_.clear();
     at_ = 0;
@@ -725,7 +710,7 @@ bool GameSession::Replay(const KeptGame& game)
         return false;
     // The moves are played again as they were, and nothing of them counted again.
     replaying_ = true;
-    Start(state_, id, square, std::nullopt);
+    Start(State(), id, square, std::nullopt);
     bool whole = true;
     for (const Move& move : *moves) {
         // Only moves that changed the game are kept; any other is damage.
@@ -741,7 +726,8 @@ bool GameSession::Replay(const KeptGame& game)
         ClearGame();
         return false;
     }
-    while (at_ > game.at) Undo();
+    at_ = game.at;
+    Rebuild();
     lastChangeMs_ = game.changedMs;
     gameUnknown_ = game.unknown;
     return true;
@@ -803,7 +789,7 @@ Outcome GameSession::Resume(const KeptText& kept)
 
 Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const std::string&)>& write)
 {
-    Outcome outcome = Finish(state_, {});
+    Outcome outcome = Finish(State(), {});
     outcome.save = false;
     const auto refusal = Refusal(kept);
     if (refusal) {
@@ -829,7 +815,7 @@ Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const 
 
 Outcome GameSession::Merge(const KeptText& kept)
 {
-    Outcome outcome = Finish(state_, {});
+    Outcome outcome = Finish(State(), {});
     outcome.save = false;
     if (kept.kind == KeptText::Kind::Text && !Refusal(kept)) TakeIn(MergedSave(ReadSavedGame(kept.text), Saved()));
     outcome.possible = Allowed();
