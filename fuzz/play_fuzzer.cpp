@@ -218,12 +218,15 @@ public:
     void CheckSaved()
     {
         lexigrid::GameSession restored;
+        restored.SetClock([this] { return nowMs_; }, [] { return lexigrid::CalendarDate{2026, 12, 25}; });
         restored.LoadBytes(bytes_, "General.dic");
-        const bool ok = restored.Restore(session_.SaveText());
+        // Both read the same clock, now stopped: the restored session's time away is none.
+        const std::string saved = session_.SaveText();
+        const bool ok = restored.Restore(saved);
         if (!session_.Id()) return;
         Require(ok, "a saved game that does not restore");
         Require(restored.State() == session_.State(), "a restored game differs");
-        Require(restored.SaveText() == session_.SaveText(), "a restored game saves otherwise");
+        Require(restored.SaveText() == saved, "a restored game saves otherwise");
     }
 
 private:

@@ -124,6 +124,24 @@ TEST_F(KeptGameTest, AGameComesBackWithItsHistoryAndItsRecord)
 
 // Whatever a save holds, reading it never loses a line: what this reader
 // does not know or cannot read comes back in what it writes.
+// The game played last comes back, even where a New Puzzle gives a grid as
+// the one before left it (a list of one square, played and taken back).
+TEST_F(KeptGameTest, TheNewPuzzlePlayedLastComesBackThoughItLooksAsTheOneBefore)
+{
+    // Either way round, as the IDs sort.
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        GameSession game;
+        Start(game, seed);
+        Play(game, {"new4", "r@1,1", "_@1,1", "new4"});
+        const std::string last = game.IdText();
+        GameSession again;
+        Start(again);
+        ASSERT_TRUE(again.Restore(game.SaveText()));
+        EXPECT_EQ(again.IdText(), last) << seed;
+        EXPECT_EQ(again.SaveText(), game.SaveText()) << seed;
+    }
+}
+
 TEST_F(KeptGameTest, WhatCannotBeReadIsKeptAndWrittenBack)
 {
     const std::string good = PlayedSave();
