@@ -12,7 +12,8 @@
 // 7 hint at the cell, 8 size4 or size5 (cell & 1), 9 hide or show
 // (cell & 1), 10 new (the chosen size), 11 a key beyond a byte (code point
 // 0x100 + cell) at (1, 1), 12 open:ID of the puzzle open, 13 the two bytes
-// as a move's text (mostly no move); any other byte is a typed character.
+// as a move's text (mostly no move), 14 reveal at the cell; any other byte
+// is a typed character.
 // The cell is column (cell & 7) - 1, row ((cell >> 3) & 7) - 1, where -1
 // stands for no current cell.
 //
@@ -150,6 +151,7 @@ public:
             return Check(before, outcome);
         case 6: outcome = Act("check"); break;
         case 7: outcome = Act("hint" + at); break;
+        case 14: outcome = Act("reveal" + at); break;
         case 8: outcome = Act((cell & 1) ? "size5" : "size4"); break;
         case 9: outcome = Act((cell & 1) ? "show" : "hide"); break;
         case 11:
