@@ -100,8 +100,11 @@ bool GameSession::Replay(const KeptGame& game)
         ClearGame();
         return false;
     }
-    at_ = game.at;
-    Rebuild();
+    // Where it stood: the moves after it can be redone.
+    if (game.at != at_) {
+        at_ = game.at;
+        Rebuild();
+    }
     lastChangeMs_ = game.changedMs;
     gameUnknown_ = game.unknown;
     return true;
