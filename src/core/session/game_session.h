@@ -46,7 +46,10 @@ struct KeptText {
 // One game as every front end plays it: the word list, the puzzle, the
 // random source and the history of moves since the last New Puzzle. Each
 // player action is one call that returns what happened; an action the
-// state does not allow is refused, whatever the controls show.
+// state does not allow is refused, whatever the controls show. Made in
+// parts: acting and the list (game_session.cpp), which puzzle is played
+// (puzzles.cpp), the moves and their history (moves.cpp), keeping and
+// saving (keeping.cpp), what is shown and said (shown.cpp).
 class GameSession {
 public:
     GameSession();
