@@ -222,7 +222,10 @@ public:
         lexigrid::GameSession restored;
         restored.SetClock([this] { return nowMs_; }, [] { return lexigrid::CalendarDate{2026, 12, 25}; });
         restored.LoadBytes(bytes_, "General.dic");
-        // Both read the same clock, now stopped: the restored session's time away is none.
+        // In sight, as a game is when it is closed and opened again (a game
+        // kept out of sight comes back with the time until then away); both
+        // read the same clock, now stopped.
+        session_.Act(std::string_view("show"));
         const std::string saved = session_.SaveText();
         const bool ok = restored.Restore(saved);
         if (!session_.Id()) return;
