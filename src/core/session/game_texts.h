@@ -226,6 +226,7 @@ inline constexpr const char* kSaveUnreadable =
     "Your saved game could not be read. It is left as it is, and this game is not kept.";
 
 inline constexpr const char* kTodaysSquareCaption = "Today's square";
+// Going, as MenuItem: Actions() holds the access keys.
 inline constexpr MenuItem kTodaysSquareItem{kTodaysSquareCaption, 'T'};
 // Where the window's title or the page's status line says which day it is.
 inline std::string TodaysSquareLabel(const std::string& date) { return std::string(kTodaysSquareCaption) + ", " + date; }
@@ -239,10 +240,12 @@ inline constexpr const char* kHintCaption = "Hint";
 inline constexpr const char* kRevealCaption = "Reveal word";
 inline constexpr char kRevealAccessKey = 'v';
 inline constexpr const char* kShareCaption = "Share result";
+// Going, as MenuItem: Actions() holds the access keys.
 inline constexpr MenuItem kCheckItem{kCheckCaption, 'k'};
 inline constexpr MenuItem kHintItem{kHintCaption, 'H'};
 inline constexpr MenuItem kShareItem{kShareCaption, 'a'};
 inline constexpr const char* kStatisticsMenuCaption = "Statistics...";
+// Going, as MenuItem: Actions() holds the access keys.
 inline constexpr MenuItem kStatisticsItem{kStatisticsMenuCaption, 'S'};
 inline constexpr const char* kHintNone = "No hint: every cell holds the square's letter.";
 // What a hint's letter is said as: "Hint: E, row 2 column 3 and row 3 column 2; E 2 of 3".
