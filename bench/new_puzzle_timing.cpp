@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "bench_support.h"
 #include "session/game_session.h"
@@ -21,21 +22,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: new_puzzle_timing LIST SIZE SEED N\n");
         return 64;
     }
-    lexigrid::bench::QuietPlatform platform;
     lexigrid::GameSession game;
     try {
-        game.LoadBytes(lexigrid::ReadWholeFile(argv[1]), argv[1], platform);
+        game.LoadBytes(lexigrid::ReadWholeFile(argv[1]), argv[1]);
     } catch (const lexigrid::InOutError&) {
         return 2;
     }
     game.Seed(std::strtoull(argv[3], nullptr, 10));
-    const int size = std::atoi(argv[2]);
+    const std::string move = "new" + std::to_string(std::atoi(argv[2]));
     const int count = std::max(1, std::atoi(argv[4]));
-    for (int i = 0; i < count; ++i) game.NewPuzzle(size);
+    for (int i = 0; i < count; ++i) game.Act(move);
     std::array<double, 5> batches{};
     for (double& batch : batches) {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < count; ++i) game.NewPuzzle(size);
+        for (int i = 0; i < count; ++i) game.Act(move);
         batch = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;
     }
     std::sort(batches.begin(), batches.end());
