@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <memory>
 
 #include "desktop_platform.h"
@@ -48,6 +49,11 @@ inline constexpr int kMeaningsLines = 8;
 // the game session and shows what each did. The rules live in the session.
 // Below the menu bar the client area holds the controls as the game lays
 // them out, kClientWidth x ClientHeight(); the window is never made smaller.
+// Its members live by job: the handlers and what they show in
+// u_lexigrid.cpp, building the controls in form_controls.cpp, the menus in
+// form_menus.cpp, the colours in form_colours.cpp, the window's placement
+// in form_placement.cpp, keeping the game in form_keeping.cpp, and the
+// letters table's painting in stats_grid_painting.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -141,7 +147,6 @@ private:
     void CentreOnScreen();
     int MenuBarHeight() const;
     void BuildMenus();
-    void ReplaceLastMemoLine(const std::string& line);
     // Shows what a call of the session did; `newPuzzle` fits the grids as
     // New Puzzle does. Then the game is saved.
     void ShowOutcome(const Outcome& outcome, bool newPuzzle = false);
@@ -164,9 +169,17 @@ private:
     void TakeInOthers();
     // The state file as it is now, read under its lock.
     KeptText ReadKept() const;
-    // Runs a handler; an error that escapes it goes to the error box.
+    // Runs a handler; an error that escapes it goes to the error box: no
+    // exception may reach Qt's event loop.
     template <class Handler>
-    void Guarded(Handler&& handler);
+    void Guarded(Handler&& handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            platform_.ShowError(error.what());
+        }
+    }
 
     DesktopPlatform& platform_;
     RandomSource& random_;
