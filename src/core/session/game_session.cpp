@@ -10,6 +10,7 @@
 #include "words/record_lines.h"
 #include "session/spoken.h"
 #include "squares/todays_square.h"
+#include "words/in_out_error.h"
 
 namespace lexigrid {
 namespace {
@@ -79,6 +80,123 @@ void GameSession::LoadBytes(std::string bytes, const std::string& name, Platform
     state_.labelled = true;
 }
 
+namespace {
+
+// What a list's load says, kept for its outcome.
+class CollectingPlatform : public Platform {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SetBusy(bool) override {}
+    void Beep() override {}
+    std::vector<std::string> messages;
+};
+
+}  // namespace
+
+template <class Load>
+Outcome GameSession::Loaded(Load&& load)
+{
+    CollectingPlatform platform;
+    std::vector<std::string> messages;
+    try {
+        load(platform);
+        messages = std::move(platform.messages);
+    } catch (const InOutError& error) {
+        messages = std::move(platform.messages);
+        messages.push_back(error.what());
+    }
+    Outcome outcome = Everything();
+    for (std::string& message : messages) outcome.messages.push_back(MessageOf(std::move(message)));
+    return outcome;
+}
+
+Outcome GameSession::LoadFile(const std::string& fileName)
+{
+    return Loaded([&](Platform& platform) { LoadFile(fileName, platform); });
+}
+
+Outcome GameSession::LoadBytes(std::string bytes, const std::string& name)
+{
+    return Loaded([&](Platform& platform) { LoadBytes(std::move(bytes), name, platform); });
+}
+
+Outcome GameSession::Act(std::string_view moveText)
+{
+    if (const auto move = ParseMove(moveText)) return Act(*move);
+    return Whole(Finish(state_, {}), Meanings());
+}
+
+Outcome GameSession::Act(const Move& move)
+{
+    const std::vector<std::string> meanings = Meanings();
+    Outcome outcome;
+    switch (move.kind) {
+    case Move::Kind::Key: outcome = TypeKey(move); break;
+    case Move::Kind::Restart: outcome = Restart(); break;
+    case Move::Kind::GiveUp: outcome = GiveUp(); break;
+    case Move::Kind::Undo: outcome = Undo(); break;
+    case Move::Kind::Redo: outcome = Redo(); break;
+    case Move::Kind::Check: outcome = Check(); break;
+    case Move::Kind::Hint: outcome = Hint(move.col, move.row); break;
+    case Move::Kind::Size: outcome = ChooseSize(move.size); break;
+    case Move::Kind::ResetStatistics: outcome = ResetStatistics(); break;
+    case Move::Kind::Hide:
+    case Move::Kind::Show: {
+        Outcome seen;
+        seen.kept = SetHidden(move.kind == Move::Kind::Hide);
+        outcome = Finish(state_, std::move(seen));
+        break;
+    }
+    case Move::Kind::NewPuzzle:
+    case Move::Kind::Today:
+    case Move::Kind::Open:
+        if (move.kind == Move::Kind::NewPuzzle)
+            outcome = NewPuzzle(move.size == 0 ? chosenSize_ : move.size);
+        else if (move.kind == Move::Kind::Today)
+            outcome = Today(move.date.value_or(today_()));
+        else
+            outcome = OpenId(move.id);
+        outcome.found = state_.hasSquare && outcome.messages.empty();
+        break;
+    }
+    return Whole(std::move(outcome), meanings);
+}
+
+Outcome GameSession::TypeKey(const Move& move)
+{
+    // A character beyond a byte is none of the game's: refused, as any
+    // refused key is.
+    if (move.key > 0xff) return Finish(state_, {});
+    const auto empty = [this](int col, int row) {
+        return MayFill(col, row) && CellText(state_.Cell(col, row)).find_first_not_of(' ') == std::string::npos;
+    };
+    const bool wasEmpty = empty(move.col, move.row);
+    Outcome outcome = PlayStep(move);
+    if (advanceAfterLetter_ && wasEmpty && !empty(move.col, move.row)) outcome.current = NextEmpty(move.col, move.row);
+    return outcome;
+}
+
+Outcome GameSession::Whole(Outcome outcome, const std::vector<std::string>& meanings) const
+{
+    outcome.chosenSize = chosenSize_;
+    outcome.said = Said(outcome);
+    outcome.status = StatusLine(outcome);
+    if (std::vector<std::string> now = Meanings(); outcome.found || outcome.resized || now != meanings)
+        outcome.meanings = std::move(now);
+    outcome.marks = {};
+    if (outcome.check) {
+        outcome.marks.rows = outcome.check->rowsNotWords;
+        for (const LetterOverused& letter : outcome.check->overused)
+            for (std::size_t i = 0; i < state_.letters.size(); ++i)
+                if ((static_cast<unsigned char>(state_.letters[i].letter) | 0x20) == static_cast<unsigned char>(letter.letter))
+                    outcome.marks.letterColumns.push_back(static_cast<int>(i) + 1);
+    }
+    if (outcome.hinted) outcome.current = outcome.hinted;
+    if (outcome.found) outcome.current = FirstEmpty().value_or(CellAt{1, 1});
+    outcome.possible = Allowed();
+    return outcome;
+}
+
 Outcome GameSession::NewPuzzle(int size)
 {
     size = size == 4 ? 4 : 5;
@@ -102,7 +220,7 @@ Outcome GameSession::Today(const CalendarDate& date)
     if (scheduleUnreachable_) {
         Outcome refused;
         refused.possible = Allowed();
-        refused.messages.push_back(kScheduleUnreachable);
+        refused.messages.push_back(MessageOf(kScheduleUnreachable));
         return refused;
     }
     Candidates(chosenSize_);
@@ -121,7 +239,7 @@ Outcome GameSession::OpenId(std::string_view text)
     const auto id = IdOfList(text, fingerprint_, refusal);
     if (id) return Open(*id, std::nullopt);
     Outcome refused;
-    refused.messages.push_back(refusal);
+    refused.messages.push_back(MessageOf(refusal));
     return Finish(state_, std::move(refused));
 }
 
@@ -138,7 +256,7 @@ Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
     const std::string key = lexigrid::IdText(id);
     if (id_ && IdText() == key) {
         // The puzzle open already stays as it is.
-        Outcome open = Everything();
+        Outcome open = Drawn();
         MarkDay(day, open);
         open.save = open.kept;
         return open;
@@ -146,7 +264,7 @@ Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
     Square square;
     if (!SquareOf(id, square)) {
         Outcome refused;
-        refused.messages.push_back(NoSuchPuzzle(key));
+        refused.messages.push_back(MessageOf(NoSuchPuzzle(key)));
         return Finish(state_, std::move(refused));
     }
     chosenSize_ = id.size;
@@ -158,7 +276,7 @@ Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
         if (Replay(game)) {
             lastChangeMs_ = nowMs_();  // the game played last is the one to come back next time
             if (PuzzleEntry* entry = Entry()) entry->clock.Shown(nowMs_());
-            Outcome back = Everything();
+            Outcome back = Drawn();
             back.spoken = SpokenResumed(state_);
             MarkDay(day, back);
             back.save = true;
@@ -210,7 +328,7 @@ Outcome GameSession::Start(const GameState& before, const std::optional<PuzzleId
         rules::BlankPuzzle(state_, size);
         id_.reset();
         difficulty_.reset();
-        outcome.messages.push_back(kNoSquareFound);
+        outcome.messages.push_back(MessageOf(kNoSquareFound));
     } else {
         rules::StartPuzzle(state_, square);
         id_ = id;
@@ -233,15 +351,18 @@ bool GameSession::Apply(const Move& move, Outcome& outcome)
 {
     switch (move.kind) {
     case Move::Kind::Key: {
+        // A character beyond a byte is none of the game's: refused.
+        if (move.key > 0xff) return false;
         const char before = state_.Cell(move.col, move.row);
-        const KeyEffect effect = rules::Key(state_, move.key, move.col, move.row, candidates_);
+        const KeyEffect effect =
+            rules::Key(state_, static_cast<char>(static_cast<unsigned char>(move.key)), move.col, move.row, candidates_);
         if (effect.refused) return false;
         if (!effect.changed) {
             ++outcome.beeps;
             return false;
         }
         outcome.spoken = SpokenKey(state_, move.col, move.row, before);
-        if (effect.message) outcome.messages.push_back(effect.message);
+        if (effect.message) outcome.messages.push_back(MessageOf(effect.message));
         if (PuzzleEntry* entry = Entry(); entry && !replaying_) {
             if (!entry->clock.firstLetterMs) outcome.kept = true;
             entry->clock.LetterPlaced(nowMs_());
@@ -292,7 +413,7 @@ Outcome GameSession::PlayStep(const Move& move)
     return Finish(before, std::move(outcome));
 }
 
-Outcome GameSession::Key(char key, int col, int row) { return PlayStep({Move::Kind::Key, key, col, row}); }
+Outcome GameSession::Key(char key, int col, int row) { return PlayStep(lexigrid::KeyMove(key, col, row)); }
 Outcome GameSession::Restart() { return PlayStep({Move::Kind::Restart}); }
 
 Outcome GameSession::GiveUp()
@@ -367,7 +488,7 @@ Outcome GameSession::Hint(int col, int row)
     PuzzleEntry* entry = Entry();
     const bool helped = entry && entry->helped;
     if (entry) entry->helped = true;
-    Outcome outcome = PlayStep({Move::Kind::Key, hint->letter, hint->col, hint->row});
+    Outcome outcome = PlayStep(lexigrid::KeyMove(hint->letter, hint->col, hint->row));
     if (!outcome.changed) {
         if (entry) entry->helped = helped;
         return outcome;
@@ -376,20 +497,6 @@ Outcome GameSession::Hint(int col, int row)
     outcome.hinted = CellAt{hint->col, hint->row};
     if (!outcome.spoken.empty()) outcome.spoken = HintSaid(outcome.spoken);
     return outcome;
-}
-
-Outcome GameSession::Play(const Move& move)
-{
-    switch (move.kind) {
-    case Move::Kind::Undo: return Undo();
-    case Move::Kind::Redo: return Redo();
-    case Move::Kind::NewPuzzle: return NewPuzzle(move.size);
-    case Move::Kind::Today: return Today(move.date);
-    case Move::Kind::Check: return Check();
-    case Move::Kind::Hint: return Hint(move.col, move.row);
-    case Move::Kind::GiveUp: return GiveUp();
-    default: return PlayStep(move);
-    }
 }
 
 std::string GameSession::TodaysSquareLabel() const
@@ -507,10 +614,21 @@ Possible GameSession::Allowed() const
     const PuzzleEntry* entry = Entry();
     const bool ended = state_.hasSquare && entry && entry->end != PuzzleEnd::None;
     const bool playing = state_.hasSquare && !ended;
-    return {playing, at_ > 0, at_ < steps_.size(), playing, ended};
+    Possible possible;
+    // What the state does not restrict is always possible, as its control
+    // is always enabled.
+    for (const ActionInfo& action : Actions()) possible[action.name] = true;
+    possible["reset-statistics"] = true;
+    possible["giveup"] = possible["check"] = possible["hint"] = possible.giveUp = possible.help = playing;
+    possible["undo"] = possible.undo = at_ > 0;
+    possible["redo"] = possible.redo = at_ < steps_.size();
+    possible["share"] = possible.share = ended;
+    return possible;
 }
 
-Outcome GameSession::Everything() const
+Outcome GameSession::Everything() const { return Whole(Drawn(), {}); }
+
+Outcome GameSession::Drawn() const
 {
     Outcome outcome;
     outcome.changed = outcome.resized = true;
@@ -676,9 +794,11 @@ Outcome GameSession::Resume(const KeptText& kept)
             }
         if (saved.size != 0) chosenSize_ = saved.size;
     }
-    Outcome outcome = Everything();
+    Outcome outcome = Drawn();
+    outcome.found = id_.has_value();
+    outcome.current = FirstEmpty().value_or(CellAt{1, 1});
     Notice(refusal.value_or(""), outcome);
-    return outcome;
+    return Whole(std::move(outcome), {});
 }
 
 Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const std::string&)>& write)
@@ -688,7 +808,7 @@ Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const 
     const auto refusal = Refusal(kept);
     if (refusal) {
         Notice(*refusal, outcome);
-        return outcome;
+        return Whole(std::move(outcome), Meanings());
     }
     // What this session wrote last needs no reading: it holds nothing new.
     const bool another = kept.kind == KeptText::Kind::Text && kept.text != lastStored_;
@@ -698,13 +818,13 @@ Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const 
     // Never more than a later start would read back.
     if (text.size() > kLongestSave) {
         Notice(SaveTooLarge(kLongestSave >> 20), outcome);
-        return outcome;
+        return Whole(std::move(outcome), Meanings());
     }
     const bool written = write(text);
     if (written) lastStored_ = std::move(text);
     const bool failedBefore = !notice_.empty() && notice_ != kSavedAgain;
     Notice(written ? (failedBefore ? kSavedAgain : "") : kSaveFailed, outcome);
-    return outcome;
+    return Whole(std::move(outcome), Meanings());
 }
 
 Outcome GameSession::Merge(const KeptText& kept)
@@ -713,7 +833,7 @@ Outcome GameSession::Merge(const KeptText& kept)
     outcome.save = false;
     if (kept.kind == KeptText::Kind::Text && !Refusal(kept)) TakeIn(MergedSave(ReadSavedGame(kept.text), Saved()));
     outcome.possible = Allowed();
-    return outcome;
+    return Whole(std::move(outcome), Meanings());
 }
 
 bool GameSession::Restore(std::string_view text)
