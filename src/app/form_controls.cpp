@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <utility>
 
 #include "accessibility.h"
 #include "caption_fit.h"
@@ -74,7 +75,7 @@ void TForm1::BuildControls()
     letterModel_ = std::make_unique<CellGridModel>(lettergridTexts_);
     Lettergrid->setModel(letterModel_.get());
     MakeGridAccessible(*Lettergrid, QStringLiteral("Puzzle"));
-    connect(Lettergrid, &LetterGridView::KeyTyped, this, [this](char key) { Guarded([&] { LettergridKeyPress(key); }); });
+    connect(Lettergrid, &LetterGridView::KeyTyped, this, [this](char32_t key) { Guarded([&] { LettergridKeyPress(key); }); });
 
     MakeBtn = makeButton(kMakeBtnCaption, 360);
     connect(MakeBtn, &QPushButton::clicked, this, [this] { Guarded([&] { MakeBtnClick(); }); });
@@ -124,11 +125,10 @@ void TForm1::BuildControls()
     KeepTabStopOnChecked(*group);
     connect(group, &QButtonGroup::buttonToggled, this, [this, group] {
         KeepTabStopOnChecked(*group);
-        Keep(session_.ChooseSize(WordSize4->isChecked() ? 4 : 5));
+        Guarded([&] { Keep(session_.Act(WordSize4->isChecked() ? "size4" : "size5")); });
     });
 
     ShowBtn = makeButton(kShowBtnCaption, 440);
-    ShowBtn->setEnabled(false);
     connect(ShowBtn, &QPushButton::clicked, this, [this] { Guarded([&] { ShowBtnClick(); }); });
 
     StatsGrid = new StringGridView(24, 24, Client);
@@ -202,6 +202,10 @@ void TForm1::BuildControls()
                             Memo1,      StatsGrid, Meanings,  StaticText1};
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
     BuildMenus();
+    for (const auto& [name, button] : {std::pair{"new", MakeBtn}, {"restart", RestartBtn}, {"giveup", ShowBtn}})
+        actionControls_.push_back({name, nullptr, button});
+    // The controls as the game allows them before the first puzzle.
+    ShowPossible(session_.Everything().possible);
     // The client area below the menu bar keeps the game's size, and the
     // window never gets smaller: its controls stay where they are.
     resize(kClientWidth, clientHeight_ + MenuBarHeight());

@@ -1,13 +1,58 @@
-// The window's menus and their keys.
+// The window's menus, made from the game's actions, and their keys.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <map>
 
+#include "session/game_texts.h"
 #include "u_lexigrid.h"
 
 namespace lexigrid {
+namespace {
+
+// A caption as Qt marks its access key: "&" before the key's first
+// occurrence, and "&&" for an "&" of the caption's own.
+QString MenuCaption(const std::string& caption, char accessKey)
+{
+    QString text;
+    bool marked = false;
+    for (const char c : caption) {
+        if (c == '&') text += QLatin1Char('&');
+        if (c == accessKey && !marked) {
+            text += QLatin1Char('&');
+            marked = true;
+        }
+        text += QLatin1Char(c);
+    }
+    return text;
+}
+
+// The window's keyboard shortcuts, by action name: the platform's own keys
+// for each, and the common ones wherever the platform has none of them (a
+// key held twice by one action would trigger nothing).
+QList<QKeySequence> Shortcuts(const std::string& name)
+{
+    const auto withCommon = [](QKeySequence::StandardKey standard, std::initializer_list<QKeySequence> common) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+        for (const QKeySequence& key : common)
+            if (!keys.contains(key)) keys << key;
+        return keys;
+    };
+    if (name == "new") return QKeySequence::keyBindings(QKeySequence::New);
+    if (name == "open-id") return QKeySequence::keyBindings(QKeySequence::Open);
+    if (name == "undo") return QKeySequence::keyBindings(QKeySequence::Undo);
+    if (name == "redo")
+        return withCommon(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+#ifndef Q_OS_WIN
+    // Windows has no Quit key: Alt+F4 closes the window there.
+    if (name == "quit") return withCommon(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+#endif
+    return {};
+}
+
+}  // namespace
 
 void TForm1::BuildMenus()
 {
@@ -21,64 +66,38 @@ void TForm1::BuildMenus()
         return font;
     };
     MenuBar->setFont(menuFont("QMenuBar"));
-    const auto addMenu = [&](const char* title) {
-        QMenu* menu = MenuBar->addMenu(QString::fromLatin1(title));
+    std::map<std::string, QMenu*> menus;
+    for (const MenuTitle& title : Menus()) {
+        QMenu* menu = MenuBar->addMenu(MenuCaption(title.title, title.accessKey));
         menu->setFont(menuFont("QMenu"));
-        return menu;
-    };
-    const auto add = [this](QMenu* menu, const MenuItem& item, auto handler, QList<QKeySequence> keys = {}) {
-        QAction* action = menu->addAction(QString::fromStdString(MenuText(item)));
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
-        return action;
-    };
-    QMenu* game = addMenu(kGameMenu);
-    add(game, kNewPuzzleItem, &TForm1::MakeBtnClick, QKeySequence::keyBindings(QKeySequence::New));
-    add(game, kRestartItem, &TForm1::RestartBtnClick);
-    GiveUpAction = add(game, kGiveUpItem, &TForm1::ShowBtnClick);
-    game->addSeparator();
-    add(game, kCopyIdItem, &TForm1::CopyIdClick);
-    add(game, kOpenIdItem, &TForm1::OpenIdClick, QKeySequence::keyBindings(QKeySequence::Open));
-    game->addSeparator();
-    add(game, kTodaysSquareItem, &TForm1::TodayClick);
-    CheckAction = add(game, kCheckItem, &TForm1::CheckClick);
-    HintAction = add(game, kHintItem, &TForm1::HintClick);
-    add(game, kStatisticsItem, &TForm1::TotalsClick);
-    ShareAction = add(game, kShareItem, &TForm1::ShareClick);
-    for (QAction* action : {GiveUpAction, CheckAction, HintAction, ShareAction}) action->setEnabled(false);
-    game->addSeparator();
+        menus[title.title] = menu;
+    }
+    for (const ActionInfo& info : Actions()) {
+        const auto menu = menus.find(info.menu);
+        if (menu == menus.end()) continue;
+        if (info.separatorBefore) menu->second->addSeparator();
 #ifdef Q_OS_WIN
-    // Windows' own name; Alt+F4 closes the window there.
-    game->addAction(QString::fromStdString(MenuText(kExitItem)), this, &QWidget::close);
+        // Quit as Windows names it.
+        const QString caption = info.name == "quit" ? MenuCaption(kExitCaption, kExitAccessKey)
+                                                    : MenuCaption(info.caption, info.accessKey);
 #else
-    QAction* quit = game->addAction(QString::fromStdString(MenuText(kQuitItem)), this, &QWidget::close);
-    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
-    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q))) quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
-    quit->setShortcuts(quitKeys);
+        const QString caption = MenuCaption(info.caption, info.accessKey);
 #endif
-
-    QMenu* edit = addMenu(kEditMenu);
-    UndoAction = add(edit, kUndoItem, &TForm1::UndoClick, QKeySequence::keyBindings(QKeySequence::Undo));
-    // The platform's Redo keys, and both common ones wherever they are not
-    // among them: a key held twice by one action would trigger nothing.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redoKeys.contains(key)) redoKeys << key;
-    RedoAction = add(edit, kRedoItem, &TForm1::RedoClick, redoKeys);
-    UndoAction->setEnabled(false);
-    RedoAction->setEnabled(false);
-
-    QMenu* help = addMenu(kHelpMenu);
-    add(help, kAboutItem, &TForm1::AboutClick);
-    help->addAction(QString::fromStdString(MenuText(kAboutQtItem)), qApp, &QApplication::aboutQt);
+        QAction* action = menu->second->addAction(caption);
+        action->setShortcuts(Shortcuts(info.name));
+        connect(action, &QAction::triggered, this, [this, &info] { Guarded([&] { Perform(info); }); });
+        actionControls_.push_back({info.name, action, nullptr});
+    }
 
     // F10 opens the first menu at its first item, as Alt and its letter do.
+    QMenu* first = MenuBar->actions().isEmpty() ? nullptr : MenuBar->actions().constFirst()->menu();
+    if (!first) return;
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, MenuBar, [this, game] {
-        MenuBar->setActiveAction(game->menuAction());
-        for (QAction* item : game->actions())
+    connect(menuKey, &QShortcut::activated, MenuBar, [this, first] {
+        MenuBar->setActiveAction(first->menuAction());
+        for (QAction* item : first->actions())
             if (!item->isSeparator() && item->isEnabled()) {
-                game->setActiveAction(item);
+                first->setActiveAction(item);
                 break;
             }
     });

@@ -1,7 +1,7 @@
 #include "stats_grid_painting.h"
 
 #include <QPainter>
-#include <cctype>
+#include <algorithm>
 
 #include "palette_colours.h"
 #include "string_grid_view.h"
@@ -41,20 +41,16 @@ void TForm1::StatsGridDrawCell(QPainter& painter, int ACol, int ARow, const QRec
     painter.restore();
 }
 
-void TForm1::MarkOverused(const std::vector<LetterOverused>& overused)
+void TForm1::MarkColumns(const std::vector<int>& columns)
 {
-    std::string letters;
-    for (const LetterOverused& letter : overused) letters += letter.letter;
-    if (letters == overusedLetters_) return;
-    overusedLetters_ = std::move(letters);
+    if (columns == markedColumns_) return;
+    markedColumns_ = columns;
     StatsGrid->viewport()->update();
 }
 
 bool TForm1::StatsGridMarked(int col) const
 {
-    const std::string& text = statsGridTexts_.Cell(col, 0);
-    return col > 0 && text.size() == 1 &&
-           overusedLetters_.find(static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])))) != std::string::npos;
+    return std::find(markedColumns_.begin(), markedColumns_.end(), col) != markedColumns_.end();
 }
 
 }  // namespace lexigrid

@@ -2,6 +2,7 @@
 // show what it did.
 #include "u_lexigrid.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -14,6 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "about_box.h"
@@ -22,9 +27,25 @@
 #include "letter_grid_view.h"
 #include "memo_edit.h"
 #include "string_grid_view.h"
+#include "session/game_texts.h"
 #include "totals_dialog.h"
 
 namespace lexigrid {
+namespace {
+
+// The busy pointer up while the word list is built, down on every way out.
+class BusyPointer {
+public:
+    explicit BusyPointer(DesktopPlatform& platform) : platform_(platform) { platform_.SetBusy(true); }
+    ~BusyPointer() { platform_.SetBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    DesktopPlatform& platform_;
+};
+
+}  // namespace
 
 TForm1::TForm1(DesktopPlatform& platform, RandomSource& random, QString programPath, QString stateFile,
                QWidget* parent)
@@ -54,84 +75,133 @@ QString TForm1::DicFileName(const QString& programPath)
 void TForm1::FormCreate()
 {
     Guarded([&] {
-        session_.LoadFile(QFile::encodeName(DicFileName(programPath_)).toStdString(), platform_);
-        ShowTexts();
-        StatsGrid->SetColWidth(0, QFontMetrics(StatsDrawingFont()).horizontalAdvance(QString::fromLatin1(kStatsLabels[1])) + 10);
+        const std::string fileName = QFile::encodeName(DicFileName(programPath_)).toStdString();
+        Outcome loaded;
+        {
+            const BusyPointer busy(platform_);
+            loaded = session_.LoadFile(fileName);
+        }
+        // A missing list is a message; anything else the load says is the
+        // input/output error, for the error box, and ends the start there.
+        const auto error = std::find_if(loaded.messages.begin(), loaded.messages.end(), [&](const Message& message) {
+            return message.text != DictionaryNotFound(fileName);
+        });
+        std::vector<Message> errors(error, loaded.messages.end());
+        loaded.messages.erase(error, loaded.messages.end());
+        ShowOutcome(loaded, true);
+        for (const Message& message : errors) platform_.ShowError(message.text);
+        if (!errors.empty()) return;
+        const std::string& widest = statsGridTexts_.Cell(0, 1);
+        StatsGrid->SetColWidth(0, QFontMetrics(StatsDrawingFont()).horizontalAdvance(QString::fromLatin1(widest.data(), static_cast<qsizetype>(widest.size()))) + 10);
         random_.SeedFromClock();
         session_.Seed(random_.Below(0xffffffffu));
         Restore();
     });
 }
 
-void TForm1::MakeBtnClick() { ShowOutcome(session_.NewPuzzle(WordSize4->isChecked() ? 4 : 5), true); }
+void TForm1::Act(const std::string& move) { ShowOutcome(session_.Act(move)); }
 
-void TForm1::OpenPuzzleId(const QString& id) { ShowOutcome(session_.OpenId(id.toStdString()), true); }
+std::string TForm1::AtCurrentCell(const std::string& name) const
+{
+    const QModelIndex current = Lettergrid->currentIndex();
+    const int col = current.isValid() ? current.column() : 0, row = current.isValid() ? current.row() : 0;
+    return name + "@" + std::to_string(col) + "," + std::to_string(row);
+}
+
+void TForm1::Perform(const ActionInfo& action)
+{
+    if (action.move) {
+        Act(action.atCell ? AtCurrentCell(action.name) : action.name);
+        return;
+    }
+    // The window's own actions.
+    static const std::map<std::string, void (TForm1::*)()> own = {
+        {"copy-id", &TForm1::CopyIdClick}, {"open-id", &TForm1::OpenIdClick}, {"totals", &TForm1::TotalsClick},
+        {"share", &TForm1::ShareClick},    {"about", &TForm1::AboutClick},
+    };
+    if (const auto found = own.find(action.name); found != own.end())
+        (this->*found->second)();
+    else if (action.name == "quit")
+        close();
+    else if (action.name == "about-qt")
+        QApplication::aboutQt();
+}
+
+void TForm1::MakeBtnClick() { Act("new"); }
+
+void TForm1::OpenPuzzleId(const QString& id) { Act("open:" + id.toStdString()); }
 
 void TForm1::ShowTexts()
 {
-    const GameState& state = session_.State();
-    lettergridTexts_.SetSize(state.wordSize, state.wordSize);
-    for (int r = 0; r < state.wordSize; ++r)
-        for (int c = 0; c < state.wordSize; ++c) lettergridTexts_.SetCell(c, r, CellText(state.Cell(c, r)));
-    statsGridTexts_.SetSize(static_cast<int>(state.letters.size()) + 1, 3);
-    for (int row = 0; row < 3; ++row) statsGridTexts_.SetCell(0, row, state.labelled ? kStatsLabels[row] : "");
-    for (std::size_t i = 0; i < state.letters.size(); ++i) {
-        const LetterColumn& column = state.letters[i];
-        const int col = static_cast<int>(i) + 1;
-        statsGridTexts_.SetCell(col, 0, CellText(column.letter));
-        statsGridTexts_.SetCell(col, 1, CountText(column.needed));
-        statsGridTexts_.SetCell(col, 2, CountText(column.used));
-    }
+    const auto copy = [](const GridTexts& texts, CellGrid& grid) {
+        grid.SetSize(texts.cols, texts.rows);
+        for (int row = 0; row < texts.rows; ++row)
+            for (int col = 0; col < texts.cols; ++col) grid.SetCell(col, row, texts.At(col, row));
+    };
+    copy(session_.LettergridTexts(), lettergridTexts_);
+    copy(session_.StatsGridTexts(), statsGridTexts_);
 }
 
-void TForm1::ShowOutcome(const Outcome& outcome, bool newPuzzle)
+void TForm1::ShowOutcome(const Outcome& outcome, bool atStart)
 {
     ShowTexts();
-    // As New Puzzle fits the grids: the puzzle grid always, the letters
-    // table when a square was found.
-    if (newPuzzle) FitGridToCells(*Lettergrid);
+    // The puzzle grid fitted to a puzzle put on the board, to a grid of a
+    // new size, and before a message covers it (New Puzzle's "No square
+    // found" leaves a blank grid of the size chosen); the letters table when
+    // a square was found.
+    if (outcome.found || (!atStart && (outcome.resized || !outcome.messages.empty()))) FitGridToCells(*Lettergrid);
     if (!outcome.summary.empty()) {
         FitGridToCells(*StatsGrid);
         Memo1->ReplaceLastLine(QString::fromLatin1(outcome.summary.data(), static_cast<qsizetype>(outcome.summary.size())));
     }
-    if (newPuzzle) (session_.ChosenSize() == 4 ? WordSize4 : WordSize5)->setChecked(true);
+    QRadioButton* chosen = outcome.chosenSize == 4 ? WordSize4 : WordSize5;
+    if (!chosen->isChecked()) chosen->setChecked(true);
     ShowPossible(outcome.possible);
-    if (outcome.hinted) Lettergrid->setCurrentIndex(Lettergrid->model()->index(outcome.hinted->row, outcome.hinted->col));
+    // The current cell moves while the player is in the grid; one who left
+    // it comes back to the cell left.
+    if (outcome.current && Lettergrid->hasFocus())
+        Lettergrid->setCurrentIndex(Lettergrid->model()->index(outcome.current->row, outcome.current->col));
     ShowStatus(outcome);
-    Lettergrid->MarkRows(outcome.check ? outcome.check->rowsNotWords : std::vector<int>{});
-    MarkOverused(outcome.check ? outcome.check->overused : std::vector<LetterOverused>{});
+    Lettergrid->MarkRows(outcome.marks.rows);
+    MarkColumns(outcome.marks.letterColumns);
     Keep(outcome);
     // What changed is said before a message takes the screen reader's attention.
-    if (const std::string said = session_.Said(outcome); !said.empty()) Announce(said);
+    Announce(outcome.said);
     for (int i = 0; i < outcome.beeps; ++i) platform_.Beep();
-    for (const std::string& message : outcome.messages) platform_.ShowMessage(message);
+    for (const Message& message : outcome.messages) platform_.ShowMessage(message.text);
 }
 
 void TForm1::ShowPossible(const Possible& possible)
 {
-    ShowBtn->setEnabled(possible.giveUp);
-    GiveUpAction->setEnabled(possible.giveUp);
-    UndoAction->setEnabled(possible.undo);
-    RedoAction->setEnabled(possible.redo);
-    CheckAction->setEnabled(possible.help);
-    HintAction->setEnabled(possible.help);
-    ShareAction->setEnabled(possible.share);
+    for (const ActionControl& control : actionControls_) {
+        const bool enabled = possible.Can(control.name);
+        if (control.action) control.action->setEnabled(enabled);
+        if (control.widget) control.widget->setEnabled(enabled);
+    }
+}
+
+QAction* TForm1::ActionNamed(const std::string& name) const
+{
+    for (const ActionControl& control : actionControls_)
+        if (control.name == name && control.action) return control.action;
+    return nullptr;
 }
 
 void TForm1::ShowStatus(const Outcome& outcome)
 {
-    StatusLine->setText(QString::fromStdString(session_.StatusLine(outcome)));
-
-    QStringList meanings;
-    for (const std::string& meaning : session_.Meanings()) meanings << QString::fromStdString(meaning);
-    const QString text = meanings.join(QLatin1Char('\n'));
-    if (Meanings->toPlainText() != text) Meanings->setPlainText(text);
-    Meanings->setVisible(!text.isEmpty());
+    StatusLine->setText(QString::fromStdString(outcome.status));
+    if (outcome.meanings) {
+        QStringList meanings;
+        for (const std::string& meaning : *outcome.meanings) meanings << QString::fromStdString(meaning);
+        const QString text = meanings.join(QLatin1Char('\n'));
+        if (Meanings->toPlainText() != text) Meanings->setPlainText(text);
+        Meanings->setVisible(!text.isEmpty());
+    }
     StatusBand->layout()->activate();  // each shows whole as soon as it is set
 }
 
-void TForm1::UndoClick() { ShowOutcome(session_.Undo()); }
-void TForm1::RedoClick() { ShowOutcome(session_.Redo()); }
+void TForm1::UndoClick() { Act("undo"); }
+void TForm1::RedoClick() { Act("redo"); }
 
 void TForm1::CopyIdClick()
 {
@@ -147,22 +217,17 @@ void TForm1::OpenIdClick()
     if (ok) OpenPuzzleId(id);
 }
 
-void TForm1::TodayClick() { ShowOutcome(session_.Today(LocalDate()), true); }
+void TForm1::TodayClick() { Act("today"); }
 
-void TForm1::CheckClick() { ShowOutcome(session_.Check()); }
+void TForm1::CheckClick() { Act("check"); }
 
-void TForm1::HintClick()
-{
-    const QModelIndex current = Lettergrid->currentIndex();
-    ShowOutcome(session_.Hint(current.isValid() ? current.column() : 0, current.isValid() ? current.row() : 0));
-}
+void TForm1::HintClick() { Act(AtCurrentCell("hint")); }
 
 void TForm1::TotalsClick()
 {
     TakeInOthers();
     if (!totalsDialog_)
-        totalsDialog_ = new TotalsDialog([this] { return session_.TotalsRows(); },
-                                          [this] { ShowOutcome(session_.ResetStatistics()); }, this);
+        totalsDialog_ = new TotalsDialog([this] { return session_.TotalsRows(); }, [this] { Act("reset-statistics"); }, this);
     totalsDialog_->Refresh();
     totalsDialog_->open();
 }
@@ -175,16 +240,20 @@ void TForm1::ShareClick()
 
 void TForm1::AboutClick() { OpenAboutBox(this); }
 
-void TForm1::LettergridKeyPress(char key)
+void TForm1::LettergridKeyPress(char32_t key)
 {
     const QModelIndex current = Lettergrid->currentIndex();
-    const int col = current.isValid() ? current.column() : -1, row = current.isValid() ? current.row() : -1;
-    ShowOutcome(session_.Key(key, col, row));
+    Move move;
+    move.kind = Move::Kind::Key;
+    move.key = key;
+    move.col = current.isValid() ? current.column() : -1;
+    move.row = current.isValid() ? current.row() : -1;
+    ShowOutcome(session_.Act(move));
 }
 
-void TForm1::RestartBtnClick() { ShowOutcome(session_.Restart()); }
+void TForm1::RestartBtnClick() { Act("restart"); }
 
-void TForm1::ShowBtnClick() { ShowOutcome(session_.GiveUp()); }
+void TForm1::ShowBtnClick() { Act("giveup"); }
 
 void TForm1::StaticText1Click() { platform_.OpenUrl(kCredit.url); }
 
@@ -193,7 +262,7 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && !applyingColours_) ApplyColours();
     // The puzzle's time stops while the window is minimized.
-    if (event->type() == QEvent::WindowStateChange && session_.SetHidden(isMinimized())) SaveSoon();
+    if (event->type() == QEvent::WindowStateChange) Keep(session_.Act(isMinimized() ? "hide" : "show"));
 }
 
 bool TForm1::event(QEvent* event)
@@ -212,7 +281,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     // Closed, the game is out of sight until it comes back: that time is
     // none of the puzzle's. The last store now, while its notice can still
     // be shown; one that failed before is tried once more.
-    if (session_.SetHidden(true)) savePending_ = true;
+    if (session_.Act("hide").save) savePending_ = true;
     if (savePending_ || unsaved_) Save();
     QWidget::closeEvent(event);
 }

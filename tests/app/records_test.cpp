@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(Cell(form, 1, 2), QStringLiteral("E"));  // and its mirror
         QCOMPARE(form.StatusLine->text(), QString());  // the check's line goes with the next move
         QCOMPARE(marked(), std::string());
-        QVERIFY(form.UndoAction->isEnabled());
-        form.UndoAction->trigger();
+        QVERIFY(form.ActionNamed("undo")->isEnabled());
+        form.ActionNamed("undo")->trigger();
         QCOMPARE(Cell(form, 2, 1), QStringLiteral(" "));
         // From a given cell, the first empty one; the current cell moves there.
         ClickCell(*form.Lettergrid, 0, 0);

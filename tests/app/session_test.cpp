@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral("3 As, 2 Es, 3 Rs, 1 T,"));
         QVERIFY(form->WordSize5->isChecked());
         QVERIFY(form->ShowBtn->isEnabled());
-        QVERIFY(form->RedoAction->isEnabled());
+        QVERIFY(form->ActionNamed("redo")->isEnabled());
         form->RedoClick();
         QCOMPARE(Dump(form->LettergridTexts()), std::string("CARD|ARE_|RE__|D___"));
         QVERIFY(desktop.messages.empty());
