@@ -73,7 +73,7 @@ void TForm1::Restore()
     if (stateFile_.Path().isEmpty()) return;
     // A damaged or foreign file gives the fresh game the window opens with;
     // one that must not be written over says so.
-    ShowOutcome(session_.Resume(ReadKept()), true);
+    ShowOutcome(session_.Resume(ReadKept()));
 }
 
 void TForm1::TakeInOthers()
