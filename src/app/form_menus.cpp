@@ -6,28 +6,12 @@
 #include <QShortcut>
 #include <map>
 
+#include "menu_caption.h"
 #include "session/game_texts.h"
 #include "u_lexigrid.h"
 
 namespace lexigrid {
 namespace {
-
-// A caption as Qt marks its access key: "&" before the key's first
-// occurrence, and "&&" for an "&" of the caption's own.
-QString MenuCaption(const std::string& caption, char accessKey)
-{
-    QString text;
-    bool marked = false;
-    for (const char c : caption) {
-        if (c == '&') text += QLatin1Char('&');
-        if (c == accessKey && !marked) {
-            text += QLatin1Char('&');
-            marked = true;
-        }
-        text += QLatin1Char(c);
-    }
-    return text;
-}
 
 // The window's keyboard shortcuts, by action name: the platform's own keys
 // for each, and the common ones wherever the platform has none of them (a
