@@ -236,7 +236,8 @@ private slots:
         form->MakeBtnClick();
         const auto follows = [&form](const char* after) {
             QStringList given;
-            for (const std::string& meaning : form->Session().Meanings()) given << QString::fromStdString(meaning);
+            for (const std::string& meaning : form->Session().Everything().meanings.value_or(std::vector<std::string>{}))
+                given << QString::fromStdString(meaning);
             const QString shown = form->Meanings->isVisible() ? form->Meanings->toPlainText() : QString();
             return shown == given.join(QLatin1Char('\n')) ? QString() : QString::fromLatin1(after) + QStringLiteral(": ") + shown;
         };
