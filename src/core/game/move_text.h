@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ namespace lexigrid {
 // A game is its puzzle's ID and the moves since, separated by spaces:
 //   "4-1794063212-6b1e0a3c r@1,1 e@2,1 undo".
 struct Move {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         Key, Restart, GiveUp, Undo, Redo, NewPuzzle, Check, Hint, Today,
         Open, Size, ResetStatistics, Hide, Show,
     };

@@ -18,10 +18,12 @@
 #include "game/grid_check.h"
 #include "game/grid_texts.h"
 #include "game/move_text.h"
+#include "game/puzzle.h"
 #include "words/platform.h"
 #include "squares/played_squares.h"
 #include "records/player_record.h"
 #include "session/actions.h"
+#include "session/history.h"
 #include "session/outcome.h"
 #include "session/puzzle_id.h"
 #include "squares/random_source.h"
@@ -76,11 +78,11 @@ public:
     // What a front end draws, made here once: the puzzle grid's and the
     // letters table's cell texts, the cells the player may type into, and
     // the empty ones in reading order (rules::FirstEmpty, NextEmpty).
-    GridTexts LettergridTexts() const { return lexigrid::LettergridTexts(state_); }
-    GridTexts StatsGridTexts() const { return lexigrid::StatsGridTexts(state_); }
-    bool MayFill(int col, int row) const { return rules::MayFill(state_, col, row); }
-    std::optional<CellAt> FirstEmpty() const { return rules::FirstEmpty(state_); }
-    std::optional<CellAt> NextEmpty(int col, int row) const { return rules::NextEmpty(state_, col, row); }
+    GridTexts LettergridTexts() const { return puzzle_.LettergridTexts(); }
+    GridTexts StatsGridTexts() const { return puzzle_.StatsGridTexts(); }
+    bool MayFill(int col, int row) const { return puzzle_.MayFill(col, row); }
+    std::optional<CellAt> FirstEmpty() const { return puzzle_.FirstEmpty(); }
+    std::optional<CellAt> NextEmpty(int col, int row) const { return puzzle_.NextEmpty(col, row); }
     // After a letter typed into an empty cell, Outcome::current is the next
     // empty cell (the page asks for it: letters typed in a row fill cells in
     // a row); off, the current cell stays where the letter went.
@@ -138,7 +140,7 @@ public:
 
     // "Today's square, 2026-12-25" while that day's square is played, else "".
     std::string TodaysSquareLabel() const;
-    std::optional<Difficulty> PuzzleDifficulty() const { return state_.hasSquare ? difficulty_ : std::nullopt; }
+    std::optional<Difficulty> PuzzleDifficulty() const { return State().hasSquare ? difficulty_ : std::nullopt; }
     // "Easy", "Medium", "Hard", or "" without frequencies.
     std::string DifficultyName() const;
     // The status line after `outcome`: today's square and the difficulty,
@@ -173,7 +175,7 @@ public:
     Outcome ChooseSize(int size);
     int ChosenSize() const { return chosenSize_; }
 
-    const GameState& State() const { return state_; }
+    const GameState& State() const { return puzzle_.State(); }
     const CandidateWords& Candidates() const { return candidates_; }
     // The current puzzle's ID; empty before the first square.
     std::optional<PuzzleId> Id() const { return id_; }
@@ -205,10 +207,6 @@ public:
     bool Restore(std::string_view text);
 
 private:
-    struct Step {
-        Move move;
-        GameState before;
-    };
     // Goes to the puzzle of `id`: back to it when it is open or kept, else a
     // fresh start; `day` when it is that day's square.
     Outcome Open(const PuzzleId& id, std::optional<CalendarDate> day);
@@ -234,6 +232,8 @@ private:
     template <class Load>
     Outcome Loaded(Load&& load);
     Outcome PlayStep(const Move& move);
+    // The state of the moves in effect, made again from the puzzle's start.
+    void Rebuild();
     Outcome Finish(const GameState& before, Outcome outcome);
     // No puzzle, as before the first.
     void ClearGame();
@@ -251,7 +251,6 @@ private:
     void Notice(const std::string& notice, Outcome& outcome);
     void ListChanged();
     void LoadBeside(const std::string& fileName);
-    PlayerGrid Grid() const;
 
     TDic dic_;
     std::uint32_t fingerprint_ = 0;
@@ -259,10 +258,12 @@ private:
     CandidateWords candidates_;
     int candidatesSize_ = 0;  // the size candidates_ and draw_ are for; 0 for none
     std::unique_ptr<UnplayedDraw> draw_;  // reads candidates_
-    GameState state_;
+    Puzzle puzzle_;
     std::optional<PuzzleId> id_;
-    std::vector<Step> steps_;
-    std::size_t at_ = 0;  // steps_[0, at_) are in effect, the rest can be redone
+    // The history: the moves since the puzzle's start; steps_[0, at_) are in
+    // effect, the rest can be redone.
+    std::vector<PlayedMove> steps_;
+    std::size_t at_ = 0;
     int chosenSize_ = 4;
     std::optional<Difficulty> difficulty_;
     bool replaying_ = false;  // restoring a saved game: nothing is counted again
