@@ -12,7 +12,8 @@
 // 7 hint at the cell, 8 size4 or size5 (cell & 1), 9 hide or show
 // (cell & 1), 10 new (the chosen size), 11 a key beyond a byte (code point
 // 0x100 + cell) at (1, 1), 12 open:ID of the puzzle open, 13 the two bytes
-// as a move's text (mostly no move); any other byte is a typed character.
+// as a move's text (mostly no move), 14 reveal at the cell; any other byte
+// is a typed character.
 // The cell is column (cell & 7) - 1, row ((cell >> 3) & 7) - 1, where -1
 // stands for no current cell.
 //
@@ -150,6 +151,7 @@ public:
             return Check(before, outcome);
         case 6: outcome = Act("check"); break;
         case 7: outcome = Act("hint" + at); break;
+        case 14: outcome = Act("reveal" + at); break;
         case 8: outcome = Act((cell & 1) ? "size5" : "size4"); break;
         case 9: outcome = Act((cell & 1) ? "show" : "hide"); break;
         case 11:
@@ -218,12 +220,15 @@ public:
     void CheckSaved()
     {
         lexigrid::GameSession restored;
+        restored.SetClock([this] { return nowMs_; }, [] { return lexigrid::CalendarDate{2026, 12, 25}; });
         restored.LoadBytes(bytes_, "General.dic");
-        const bool ok = restored.Restore(session_.SaveText());
+        // Both read the same clock, now stopped: the restored session's time away is none.
+        const std::string saved = session_.SaveText();
+        const bool ok = restored.Restore(saved);
         if (!session_.Id()) return;
         Require(ok, "a saved game that does not restore");
         Require(restored.State() == session_.State(), "a restored game differs");
-        Require(restored.SaveText() == session_.SaveText(), "a restored game saves otherwise");
+        Require(restored.SaveText() == saved, "a restored game saves otherwise");
     }
 
 private:

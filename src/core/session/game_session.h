@@ -46,7 +46,10 @@ struct KeptText {
 // One game as every front end plays it: the word list, the puzzle, the
 // random source and the history of moves since the last New Puzzle. Each
 // player action is one call that returns what happened; an action the
-// state does not allow is refused, whatever the controls show.
+// state does not allow is refused, whatever the controls show. Made in
+// parts: acting and the list (game_session.cpp), which puzzle is played
+// (puzzles.cpp), the moves and their history (moves.cpp), keeping and
+// saving (keeping.cpp), what is shown and said (shown.cpp).
 class GameSession {
 public:
     GameSession();
@@ -221,6 +224,10 @@ private:
     // Applies a move to the state; `effect` gets its messages and beeps.
     bool Apply(const Move& move, Outcome& effect);
     void Ended(PuzzleEnd end, Outcome& outcome);
+    // The square's word through the current cell (col, row), or through the
+    // cell a hint would fill when that is none of the player's; counts as
+    // help, and is one step of the history.
+    Outcome Reveal(int col, int row);
     // A key move: a character beyond a byte is refused as any refused key is.
     Outcome TypeKey(const Move& move);
     // The outcome made whole: what is said and shown of it, from the state

@@ -88,7 +88,8 @@ bool GameSession::Replay(const KeptGame& game)
     for (const Move& move : *moves) {
         // Only moves that changed the game are kept; any other is damage.
         const std::size_t before = steps_.size();
-        if (move.kind != Move::Kind::Key && move.kind != Move::Kind::Restart && move.kind != Move::Kind::GiveUp)
+        if (move.kind != Move::Kind::Key && move.kind != Move::Kind::Restart && move.kind != Move::Kind::GiveUp &&
+            move.kind != Move::Kind::Reveal)
             whole = false;
         else
             whole = (PlayStep(move), steps_.size() != before);
@@ -99,8 +100,11 @@ bool GameSession::Replay(const KeptGame& game)
         ClearGame();
         return false;
     }
-    at_ = game.at;
-    Rebuild();
+    // Where it stood: the moves after it can be redone.
+    if (game.at != at_) {
+        at_ = game.at;
+        Rebuild();
+    }
     lastChangeMs_ = game.changedMs;
     gameUnknown_ = game.unknown;
     return true;
