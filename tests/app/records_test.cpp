@@ -122,6 +122,19 @@ private slots:
         QVERIFY(!form.Lettergrid->Marked(1, 1));
     }
 
+    void revealFillsTheWordThroughTheCurrentCell()
+    {
+        Game game(kCardSquare);
+        TForm1& form = *game.form;
+        QVERIFY(!Action(form, kRevealCaption)->isEnabled());  // no puzzle yet
+        game.NewPuzzle();
+        ClickCell(*form.Lettergrid, 2, 2);
+        Action(form, kRevealCaption)->trigger();
+        QCOMPARE(Dump(form.LettergridTexts()), std::string("CARD|A_E_|REAR|D_R_"));  // its row and so its column
+        form.ActionNamed("undo")->trigger();  // one step
+        QCOMPARE(Dump(form.LettergridTexts()), std::string("CARD|A___|R___|D___"));
+    }
+
     void theTotalsDialogShowsTheCountsAndResets()
     {
         Game game(kCardSquare);

@@ -94,7 +94,7 @@ private slots:
 #endif
         QCOMPARE(menus, (QStringList{
                             QStringLiteral("&Game: &New Puzzle; &Restart puzzle; I &give up; | &Copy puzzle ID; &Open puzzle ID...; | "
-                                           "&Today's square; Chec&k; &Hint; &Statistics...; Sh&are result; | ") + quit + QStringLiteral(";"),
+                                           "&Today's square; Chec&k; &Hint; Re&veal word; &Statistics...; Sh&are result; | ") + quit + QStringLiteral(";"),
                             QStringLiteral("&Edit: &Undo; &Redo;"),
                             QStringLiteral("&Help: &About Lexigrid; About &Qt;"),
                         }));
