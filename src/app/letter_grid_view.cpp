@@ -78,18 +78,13 @@ bool LetterGridView::Marked(int col, int row) const
     return marked(row) || marked(col);
 }
 
-char LetterGridView::KeyByte(QChar c)
-{
-    return c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
-}
-
 void LetterGridView::keyPressEvent(QKeyEvent* event)
 {
     // Backspace and Delete empty the cell as a space does, whatever text
     // the platform gives them.
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
         event->accept();
-        emit KeyTyped(event->key() == Qt::Key_Backspace ? '\b' : '\x7f');
+        emit KeyTyped(event->key() == Qt::Key_Backspace ? U'\b' : U'\x7f');
         return;
     }
     const QString text = event->text();
@@ -98,7 +93,8 @@ void LetterGridView::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    for (const QChar c : text) emit KeyTyped(KeyByte(c));
+    // Whole characters, a pair of surrogates as one.
+    for (const char32_t c : text.toUcs4()) emit KeyTyped(c);
 }
 
 }  // namespace lexigrid

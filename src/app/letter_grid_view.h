@@ -6,8 +6,8 @@
 
 namespace lexigrid {
 
-// The puzzle grid: every typed character goes out as one byte; keys that
-// type nothing (arrows, Tab) move as a grid does. There is no keyboard
+// The puzzle grid: every typed character goes out as its code point; keys
+// that type nothing (arrows, Tab) move as a grid does. There is no keyboard
 // search and no editor.
 class LetterGridView : public StringGridView {
     Q_OBJECT
@@ -16,17 +16,13 @@ public:
 
     void keyboardSearch(const QString&) override {}
 
-    // The byte a typed character reaches the rules as. A character outside
-    // Latin-1 becomes '?', which no rule takes for a letter or a space.
-    static char KeyByte(QChar c);
-
     // Rows (and so their columns) that Check found are no words: their
     // cells are underlined until the next mark.
     void MarkRows(std::vector<int> rows);
     bool Marked(int col, int row) const;
 
 signals:
-    void KeyTyped(char key);
+    void KeyTyped(char32_t key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace lexigrid {
@@ -50,6 +52,26 @@ QSize MemoEdit::TextRoom() const
 {
     const int margins = static_cast<int>(2 * document()->documentMargin());
     return contentsRect().size() - QSize(margins, margins);
+}
+
+void MemoEdit::ReplaceLastLine(const QString& line)
+{
+    QTextBlock block = document()->lastBlock();
+    if (block.text().isEmpty() && block.previous().isValid()) block = block.previous();
+    QTextCursor cursor(block);
+    cursor.select(QTextCursor::BlockUnderCursor);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    // Made with the undo history off: with it on, each line would stay in
+    // the history and in the document's text buffer, and a window open all
+    // day would grow with every puzzle. Turning it off also clears the
+    // history, whose steps would no longer match the text.
+    QTextDocument& text = *document();
+    text.setUndoRedoEnabled(false);
+    cursor.insertText(line);
+    text.setUndoRedoEnabled(true);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 bool MemoEdit::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }

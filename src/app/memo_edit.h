@@ -20,6 +20,9 @@ public:
     // Room for text inside the frame and the document's margins, when no
     // scroll bar shows.
     QSize TextRoom() const;
+    // Replaces the last line (an empty one after the final break does not
+    // count) and shows it, as the line the player needs now.
+    void ReplaceLastLine(const QString& line);
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;

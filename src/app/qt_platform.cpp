@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "session/game_texts.h"
+#include "session/outcome.h"
 
 namespace lexigrid {
 
@@ -22,10 +23,10 @@ QString ApplicationTitle(const QString& programPath)
 QString MessageText(const std::string& text)
 {
     // The file names in a message are bytes in the system's encoding.
-    QString shown = QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
+    QStringList lines;
+    for (const std::string& line : MessageOf(text).lines)
+        lines << QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void QtPlatform::ShowMessage(const std::string& text)

@@ -14,7 +14,7 @@ namespace lexigrid {
 QString ApplicationTitle(const QString& programPath);
 
 // A message text as a Qt label shows it: bytes in the system's encoding,
-// as file names are, and a lone CR is a line break.
+// as file names are, in the lines the game breaks it into.
 QString MessageText(const std::string& text);
 
 class QtPlatform : public DesktopPlatform {

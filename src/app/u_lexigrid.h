@@ -4,12 +4,14 @@
 #include <QMargins>
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <memory>
 
 #include "desktop_platform.h"
 #include "session/game_texts.h"
 #include "memo_edit.h"
 #include "game/cell_grid.h"
+#include "session/actions.h"
 #include "session/game_session.h"
 #include "squares/random_source.h"
 #include "state_file.h"
@@ -48,6 +50,11 @@ inline constexpr int kMeaningsLines = 8;
 // the game session and shows what each did. The rules live in the session.
 // Below the menu bar the client area holds the controls as the game lays
 // them out, kClientWidth x ClientHeight(); the window is never made smaller.
+// Its members live by job: the handlers and what they show in
+// u_lexigrid.cpp, building the controls in form_controls.cpp, the menus in
+// form_menus.cpp, the colours in form_colours.cpp, the window's placement
+// in form_placement.cpp, keeping the game in form_keeping.cpp, and the
+// letters table's painting in stats_grid_painting.cpp.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -63,8 +70,12 @@ public:
     static QFont StatsDrawingFont();
 
     void FormCreate();
+    // The handlers hand each move to the session (Act), the current cell
+    // with it where the move takes one, and show what it did.
     void MakeBtnClick();
-    void LettergridKeyPress(char key);
+    // A typed character, as a code point: the session refuses one that the
+    // game cannot hold.
+    void LettergridKeyPress(char32_t key);
     void RestartBtnClick();
     void ShowBtnClick();
     void StaticText1Click();
@@ -77,6 +88,9 @@ public:
     void HintClick();
     void TotalsClick();
     void ShareClick();
+    // What a menu item does, by its action: a move goes to the session,
+    // any other action is the window's own (a dialog, the clipboard, ...).
+    void Perform(const ActionInfo& action);
     // The About box: the version, who made the game and of what, and the
     // licences' texts; it opens over the window and returns at once.
     void AboutClick();
@@ -86,24 +100,20 @@ public:
 
     const GameSession& Session() const { return session_; }
     int ClientHeight() const { return clientHeight_; }
-    // The texts the two grids show, made from the session's state.
+    // The texts the two grids show, as the session gives them.
     const CellGrid& LettergridTexts() const { return lettergridTexts_; }
     const CellGrid& StatsGridTexts() const { return statsGridTexts_; }
-    // A column of the letters table whose letter Check found placed too
-    // often: it is underlined until the next move.
+    // A column of the letters table that Check marked (a letter placed too
+    // often): it is underlined until the next move.
     bool StatsGridMarked(int col) const;
+    // The menu item of an action (Actions()), null for none.
+    QAction* ActionNamed(const std::string& name) const;
     // Where the game is kept between runs, as the platform's standard
     // place for an application's data says.
     static QString StandardStateFile();
 
     QMenuBar* MenuBar;
     QWidget* Client;  // the controls, below the menu bar
-    QAction* GiveUpAction;
-    QAction* UndoAction;
-    QAction* RedoAction;
-    QAction* CheckAction;
-    QAction* HintAction;
-    QAction* ShareAction;
     // Below the controls: which day's square is played and how hard it is,
     // Check's finding, wrapped as long as it is; under it, after the end,
     // the square's words with what they mean.
@@ -141,13 +151,17 @@ private:
     void CentreOnScreen();
     int MenuBarHeight() const;
     void BuildMenus();
-    void ReplaceLastMemoLine(const std::string& line);
-    // Shows what a call of the session did; `newPuzzle` fits the grids as
-    // New Puzzle does. Then the game is saved.
-    void ShowOutcome(const Outcome& outcome, bool newPuzzle = false);
+    // Acts through the session and shows what the move did.
+    void Act(const std::string& move);
+    // The move of an action that takes the current cell: "hint@2,1".
+    std::string AtCurrentCell(const std::string& name) const;
+    // Shows all that `outcome` says, then keeps the game as it asks. At
+    // start the grids keep their laid-out size unless a puzzle came back.
+    void ShowOutcome(const Outcome& outcome, bool atStart = false);
     void ShowTexts();
     void ShowStatus(const Outcome& outcome);
-    void MarkOverused(const std::vector<LetterOverused>& overused);
+    void MarkColumns(const std::vector<int>& columns);
+    // Every control of an action enabled as `possible` says.
     void ShowPossible(const Possible& possible);
     // What `outcome` asks of keeping the game: a store, a notice.
     void Keep(const Outcome& outcome);
@@ -164,9 +178,17 @@ private:
     void TakeInOthers();
     // The state file as it is now, read under its lock.
     KeptText ReadKept() const;
-    // Runs a handler; an error that escapes it goes to the error box.
+    // Runs a handler; an error that escapes it goes to the error box: no
+    // exception may reach Qt's event loop.
     template <class Handler>
-    void Guarded(Handler&& handler);
+    void Guarded(Handler&& handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            platform_.ShowError(error.what());
+        }
+    }
 
     DesktopPlatform& platform_;
     RandomSource& random_;
@@ -176,7 +198,14 @@ private:
     GameSession session_;
     CellGrid lettergridTexts_{4, 4};
     CellGrid statsGridTexts_{5, 3};
-    std::string overusedLetters_;  // a to z, as Check found them
+    std::vector<int> markedColumns_;  // the letters table's, as Check marked them
+    // The controls of the actions, by action name: menu items and buttons.
+    struct ActionControl {
+        std::string name;
+        QAction* action = nullptr;
+        QWidget* widget = nullptr;
+    };
+    std::vector<ActionControl> actionControls_;
     std::unique_ptr<CellGridModel> letterModel_;
     std::unique_ptr<CellGridModel> statsModel_;
     int clientHeight_ = 0;

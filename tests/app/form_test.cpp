@@ -261,13 +261,14 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_Right);
         QCOMPARE(grid.currentIndex(), grid.model()->index(1, 2));
 
-        // A character outside Latin-1 is refused, never folded into a letter.
-        QKeyEvent cyrillic(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x0441)));
-        QApplication::sendEvent(&grid, &cyrillic);
-        QCOMPARE(LetterGridView::KeyByte(QChar(0x0441)), '?');
-        QCOMPARE(LetterGridView::KeyByte(QChar(0xE9)), '\xE9');
-        QCOMPARE(test::Dump(form->LettergridTexts()), std::string("CARD|AA__|R___|D___"));
-        QCOMPARE(desktop.beeps, 0);
+        // A character that is no letter a to z is refused silently, never
+        // folded into one: a Cyrillic a, an accented a, one beyond 16 bits.
+        for (const char32_t c : {U'\u0430', U'\u00e1', U'\U0001F600'}) {
+            QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
+            QApplication::sendEvent(&grid, &typed);
+            QCOMPARE(test::Dump(form->LettergridTexts()), std::string("CARD|AA__|R___|D___"));
+            QCOMPARE(desktop.beeps, 0);
+        }
     }
 
     void memoEndsWithTheCurrentSummary()

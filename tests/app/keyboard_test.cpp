@@ -9,6 +9,7 @@
 
 #include "footer_label.h"
 #include "form_fixture.h"
+#include "puzzle_dump.h"
 
 namespace lexigrid {
 
@@ -155,6 +156,20 @@ private slots:
             QCOMPARE(game.desktop.urls.size(), c.opened);
         }
         QCOMPARE(game.desktop.urls.front(), std::string(kCredit.url));
+    }
+
+    void aNewPuzzleFromTheGridGoesToItsFirstEmptyCell()
+    {
+        // From the grid, the player types on at once; from a button, the
+        // grid keeps the cell the player left (see the accessibility tests).
+        Game game(kCardSquare);
+        TForm1& form = *game.form;
+        LetterGridView& grid = *form.Lettergrid;
+        grid.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&grid, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(grid.currentIndex(), grid.model()->index(1, 1));
+        QTest::keyClick(&grid, Qt::Key_R);
+        QCOMPARE(test::Dump(form.LettergridTexts()), std::string("CARD|AR__|R___|D___"));
     }
 
     void currentCellIsPlainWithAFocusFrameWhileTheGridHasTheKeyboard()

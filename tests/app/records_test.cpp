@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(Cell(form, 1, 2), QStringLiteral("E"));  // and its mirror
         QCOMPARE(form.StatusLine->text(), QString());  // the check's line goes with the next move
         QCOMPARE(marked(), std::string());
-        QVERIFY(form.UndoAction->isEnabled());
-        form.UndoAction->trigger();
+        QVERIFY(form.ActionNamed("undo")->isEnabled());
+        form.ActionNamed("undo")->trigger();
         QCOMPARE(Cell(form, 2, 1), QStringLiteral(" "));
         // From a given cell, the first empty one; the current cell moves there.
         ClickCell(*form.Lettergrid, 0, 0);
@@ -120,6 +120,19 @@ private slots:
         Shoot(form, "lexigrid-check-rows");
         Type(form, 3, 3, "t");
         QVERIFY(!form.Lettergrid->Marked(1, 1));
+    }
+
+    void revealFillsTheWordThroughTheCurrentCell()
+    {
+        Game game(kCardSquare);
+        TForm1& form = *game.form;
+        QVERIFY(!Action(form, kRevealCaption)->isEnabled());  // no puzzle yet
+        game.NewPuzzle();
+        ClickCell(*form.Lettergrid, 2, 2);
+        Action(form, kRevealCaption)->trigger();
+        QCOMPARE(Dump(form.LettergridTexts()), std::string("CARD|A_E_|REAR|D_R_"));  // its row and so its column
+        form.ActionNamed("undo")->trigger();  // one step
+        QCOMPARE(Dump(form.LettergridTexts()), std::string("CARD|A___|R___|D___"));
     }
 
     void theTotalsDialogShowsTheCountsAndResets()
@@ -236,7 +249,8 @@ private slots:
         form->MakeBtnClick();
         const auto follows = [&form](const char* after) {
             QStringList given;
-            for (const std::string& meaning : form->Session().Meanings()) given << QString::fromStdString(meaning);
+            for (const std::string& meaning : form->Session().Everything().meanings.value_or(std::vector<std::string>{}))
+                given << QString::fromStdString(meaning);
             const QString shown = form->Meanings->isVisible() ? form->Meanings->toPlainText() : QString();
             return shown == given.join(QLatin1Char('\n')) ? QString() : QString::fromLatin1(after) + QStringLiteral(": ") + shown;
         };

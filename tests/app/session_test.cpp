@@ -13,6 +13,7 @@
 #endif
 
 #include "form_fixture.h"
+#include "menu_caption.h"
 #include "puzzle_dump.h"
 
 namespace lexigrid {
@@ -75,6 +76,30 @@ private slots:
         QCOMPARE(Dump(form.LettergridTexts()), std::string("CARD|A___|R___|D___"));
     }
 
+    void theMenusReadInTheGamesOrder()
+    {
+        Game game(kCardSquare);
+        // Each menu as its title and items read, "|" for a separator.
+        QStringList menus;
+        for (QAction* menu : game.form->MenuBar->actions()) {
+            QString line = menu->text() + QStringLiteral(":");
+            for (QAction* action : menu->menu()->actions())
+                line += action->isSeparator() ? QStringLiteral(" |") : QStringLiteral(" ") + action->text() + QStringLiteral(";");
+            menus << line;
+        }
+#ifdef Q_OS_WIN
+        const QString quit = QStringLiteral("E&xit");
+#else
+        const QString quit = QStringLiteral("&Quit");
+#endif
+        QCOMPARE(menus, (QStringList{
+                            QStringLiteral("&Game: &New Puzzle; &Restart puzzle; I &give up; | &Copy puzzle ID; &Open puzzle ID...; | "
+                                           "&Today's square; Chec&k; &Hint; Re&veal word; &Statistics...; Sh&are result; | ") + quit + QStringLiteral(";"),
+                            QStringLiteral("&Edit: &Undo; &Redo;"),
+                            QStringLiteral("&Help: &About Lexigrid; About &Qt;"),
+                        }));
+    }
+
     void everyMenuAndItemHasItsOwnAccessKey()
     {
         Game game(kCardSquare);
@@ -96,8 +121,8 @@ private slots:
             }
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral(", "))));
-        QCOMPARE(QString::fromStdString(MenuText(kCheckItem)), QStringLiteral("Chec&k"));
-        QCOMPARE(QString::fromStdString(MenuText({"Fish & chips", 'c'})), QStringLiteral("Fish && &chips"));
+        QCOMPARE(MenuCaption(kCheckCaption, 'k'), QStringLiteral("Chec&k"));
+        QCOMPARE(MenuCaption("Fish & chips", 'c'), QStringLiteral("Fish && &chips"));
     }
 
     void anIdIsCopiedAndOpened()
@@ -155,7 +180,7 @@ private slots:
         QCOMPARE(form->Memo1->document()->lastBlock().text(), QStringLiteral("3 As, 2 Es, 3 Rs, 1 T,"));
         QVERIFY(form->WordSize5->isChecked());
         QVERIFY(form->ShowBtn->isEnabled());
-        QVERIFY(form->RedoAction->isEnabled());
+        QVERIFY(form->ActionNamed("redo")->isEnabled());
         form->RedoClick();
         QCOMPARE(Dump(form->LettergridTexts()), std::string("CARD|ARE_|RE__|D___"));
         QVERIFY(desktop.messages.empty());

@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(Dump(form->LettergridTexts()), std::string("CARD|A___|R___|D___"));
         form->OpenPuzzleId(QString::fromStdString(kept));
         QCOMPARE(Dump(form->LettergridTexts()), std::string("CARD|AR__|R___|D___"));
-        QVERIFY(form->UndoAction->isEnabled());
+        QVERIFY(form->ActionNamed("undo")->isEnabled());
         form.reset();
         auto later = windows.Open(state, 3);
         QCOMPARE(later->Session().Totals().four.played, 2);  // each counted once
