@@ -55,6 +55,22 @@ TEST(CandidateWords, SortedIgnoringCaseAndHeldOnce)
     EXPECT_EQ(words.PrefixRange(""), Range(0, 4));
 }
 
+// Words of a to z and of one length are searched in place: the same
+// ranges as ignoring case, at the list's ends, for capitals, and for a
+// prefix longer than the words.
+TEST(CandidateWords, PrefixRangeOfWordsOfOneLength)
+{
+    const CandidateWords words = Words({"area", "card", "care", "dart", "rear", "zone"});
+    const struct {
+        const char* prefix;
+        std::pair<std::size_t, std::size_t> range;
+    } cases[] = {
+        {"", {0, 6}},      {"a", {0, 1}},    {"car", {1, 3}},  {"CAR", {1, 3}},   {"care", {2, 3}},
+        {"cares", {3, 3}}, {"b", {1, 1}},    {"z", {5, 6}},    {"zz", {6, 6}},    {"0", {0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(words.PrefixRange(c.prefix), c.range) << c.prefix;
+}
+
 TEST(RowFits, ComparesTheColumnSoFar)
 {
     const Square square = {"card", "area", "", ""};

@@ -1,6 +1,7 @@
 #include "words/candidate_words.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace lexigrid {
 namespace {
@@ -33,6 +34,16 @@ void CandidateWords::Assign(std::vector<std::string> words)
     allFoldFree_ = std::all_of(words_.begin(), words_.end(), [](const std::string& w) {
         return std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     });
+    packed_.clear();
+    width_ = 0;
+    const bool oneLength = !words_.empty() && std::all_of(words_.begin(), words_.end(), [&](const std::string& w) {
+        return w.size() == words_.front().size();
+    });
+    if (allFoldFree_ && oneLength && !words_.front().empty()) {
+        width_ = words_.front().size();
+        packed_.reserve(width_ * words_.size());
+        for (const std::string& w : words_) packed_ += w;
+    }
 }
 
 bool CandidateWords::Contains(std::string_view word) const
@@ -43,6 +54,26 @@ bool CandidateWords::Contains(std::string_view word) const
 
 std::pair<std::size_t, std::size_t> CandidateWords::PrefixRange(std::string_view prefix) const
 {
+    // Packed words are a to z: a prefix without A to Z compares byte for
+    // byte as it does ignoring case.
+    if (width_ != 0 && prefix.size() <= width_ &&
+        std::none_of(prefix.begin(), prefix.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        const auto against = [&](std::size_t i) {
+            return prefix.empty() ? 0 : std::memcmp(packed_.data() + i * width_, prefix.data(), prefix.size());
+        };
+        std::size_t low = 0, high = words_.size();
+        while (low < high) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (against(mid) < 0) low = mid + 1; else high = mid;
+        }
+        const std::size_t first = low;
+        high = words_.size();
+        while (low < high) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (against(mid) <= 0) low = mid + 1; else high = mid;
+        }
+        return {first, low};
+    }
     const auto head = [&](const std::string& w) { return std::string_view(w).substr(0, prefix.size()); };
     const auto first = std::partition_point(words_.begin(), words_.end(),
                                             [&](const std::string& w) { return LessIgnoringCase(head(w), prefix); });

@@ -38,6 +38,11 @@ public:
 private:
     std::vector<std::string> words_;
     bool allFoldFree_ = true;
+    // Every word's bytes side by side, when all are of a to z and of one
+    // length: the search's binary searches then compare bytes in place,
+    // without going through each string (which costs most in WebAssembly).
+    std::string packed_;
+    std::size_t width_ = 0;  // their length; 0 when not packed
 };
 
 }  // namespace lexigrid
