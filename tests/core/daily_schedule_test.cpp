@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "message_texts.h"
+
 #include "session/game_session.h"
 #include "session/game_texts.h"
 #include "session/puzzle_id.h"
@@ -116,7 +118,7 @@ TEST(DailySchedule, TheSessionTakesTheScheduleBesideTheList)
     page.ChooseSize(4);
     page.ScheduleUnreachable();
     const Outcome refused = page.Today({2027, 3, 1});
-    EXPECT_EQ(refused.messages, std::vector<std::string>{kScheduleUnreachable});
+    EXPECT_EQ(test::Texts(refused.messages), std::vector<std::string>{kScheduleUnreachable});
     EXPECT_FALSE(refused.changed);
     EXPECT_FALSE(page.Id());
     page.SetSchedule(DailySchedule::Parse(schedule.Text()));

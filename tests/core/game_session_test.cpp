@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "message_texts.h"
+
 #include "state_dump.h"
 #include "test_support.h"
 
@@ -72,8 +74,8 @@ std::vector<Move> RandomMoves(std::mt19937& random, int count)
         if (kind == 0) moves.push_back({Move::Kind::Restart});
         else if (kind == 1) moves.push_back({Move::Kind::GiveUp});
         else
-            moves.push_back({Move::Kind::Key, keys[random() % keys.size()], static_cast<int>(random() % 5),
-                             static_cast<int>(random() % 5)});
+            moves.push_back(KeyMove(keys[random() % keys.size()], static_cast<int>(random() % 5),
+                                    static_cast<int>(random() % 5)));
     }
     return moves;
 }
@@ -133,11 +135,11 @@ TEST_F(Session, AnIdGivesItsSquareAgainAndRefusesWhatItCannotOpen)
 
     const GameState before = session.State();
     const Outcome malformed = session.OpenId("5-12-xyz");
-    EXPECT_EQ(malformed.messages, std::vector<std::string>{MalformedId("5-12-xyz")});
+    EXPECT_EQ(test::Texts(malformed.messages), std::vector<std::string>{MalformedId("5-12-xyz")});
     EXPECT_FALSE(malformed.changed);
     GameSession small;
     Load(small, kCardSquare);
-    EXPECT_EQ(small.OpenId(id).messages, std::vector<std::string>{kOtherListId});
+    EXPECT_EQ(test::Texts(small.OpenId(id).messages), std::vector<std::string>{kOtherListId});
     EXPECT_EQ(session.State(), before);
     EXPECT_TRUE(session.Allowed().undo);  // the history stays too
 }
@@ -171,7 +173,8 @@ TEST_F(Session, ASaveWithNoWholeGameBringsBackNone)
         EXPECT_FALSE(fresh.Id()) << text;
         EXPECT_EQ(test::Dump(fresh.State()), "....|....|....|....") << text;
         EXPECT_TRUE(fresh.State().labelled);
-        EXPECT_EQ(fresh.Allowed(), Possible{}) << text;
+        for (const char* name : {"giveup", "undo", "redo", "check", "hint", "share"})
+            EXPECT_FALSE(fresh.Allowed().Can(name)) << text << " " << name;
     }
     GameSession none;
     Load(none, kCardSquare);

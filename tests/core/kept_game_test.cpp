@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "message_texts.h"
+
 #include "session/game_session.h"
 #include "session/game_texts.h"
 #include "session/spoken.h"
@@ -351,7 +353,7 @@ TEST_F(KeptGameTest, AnIdThatCannotBeOpenedChangesNothing)
     const std::string saved = game.SaveText();
     for (const auto& c : cases) {
         const Outcome refused = game.OpenId(c.id);
-        EXPECT_EQ(refused.messages, std::vector<std::string>{c.message}) << c.id;
+        EXPECT_EQ(test::Texts(refused.messages), std::vector<std::string>{c.message}) << c.id;
         EXPECT_FALSE(refused.changed || refused.save) << c.id;
         EXPECT_EQ(game.IdText(), id);
         EXPECT_EQ(game.SaveText(), saved) << c.id;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "message_texts.h"
+
 #include "session/game_session.h"
 #include "state_dump.h"
 #include "test_support.h"
@@ -123,7 +125,7 @@ TEST_F(Records, AScriptedGamesStatisticsAndShareTexts)
     EXPECT_FALSE(session.Allowed().share);
     nowMs += 60'000;  // thinking before the first letter does not count
     const Outcome solved = Solve(session);
-    EXPECT_EQ(solved.messages, std::vector<std::string>{kSolvedBuilt});
+    EXPECT_EQ(test::Texts(solved.messages), std::vector<std::string>{kSolvedBuilt});
     EXPECT_TRUE(solved.ended && solved.kept && solved.possible.share);
     // Six letters, a second apart: 5 seconds from the first to the last.
     EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + session.IdText());

@@ -6,6 +6,8 @@ namespace lexigrid {
 namespace {
 
 constexpr const char* kHex = "0123456789abcdef";
+// The largest code point there is.
+constexpr char32_t kLastCodePoint = 0x10ffff;
 
 bool ParseInt(std::string_view text, int& out)
 {
@@ -13,15 +15,39 @@ bool ParseInt(std::string_view text, int& out)
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-std::optional<char> ParseKey(std::string_view text)
+bool ParseHex(std::string_view text, unsigned& out)
 {
-    if (text == "_") return ' ';
-    if (text.size() == 1 && ((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z'))) return text[0];
-    if (text.size() != 3 || text[0] != '%') return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, 16);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+std::optional<char32_t> ParseKey(std::string_view text)
+{
+    if (text == "_") return U' ';
+    if (text.size() == 1 && ((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z')))
+        return static_cast<char32_t>(text[0]);
     unsigned value = 0;
-    const auto [end, error] = std::from_chars(text.data() + 1, text.data() + 3, value, 16);
-    if (error != std::errc() || end != text.data() + 3) return std::nullopt;
-    return static_cast<char>(value);
+    if (text.size() == 3 && text[0] == '%' && ParseHex(text.substr(1), value)) return value;
+    // Beyond a byte: "%{1f600}", at most six digits, no sign.
+    if (text.size() >= 4 && text.size() <= 9 && text.substr(0, 2) == "%{" && text.back() == '}' &&
+        text[2] != '+' && text[2] != '0' && ParseHex(text.substr(2, text.size() - 3), value) && value > 0xff && value <= kLastCodePoint)
+        return value;
+    return std::nullopt;
+}
+
+std::string KeyText(char32_t code)
+{
+    if (code == U' ') return "_";
+    if ((code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z')) return std::string(1, static_cast<char>(code));
+    if (code <= 0xff) return {'%', kHex[code >> 4], kHex[code & 15]};
+    std::string digits;
+    for (; code; code >>= 4) digits.insert(digits.begin(), kHex[code & 15]);
+    return "%{" + digits + "}";
+}
+
+std::string At(const char* word, const Move& move)
+{
+    return std::string(word) + "@" + std::to_string(move.col) + "," + std::to_string(move.row);
 }
 
 }  // namespace
@@ -33,21 +59,18 @@ std::string MoveText(const Move& move)
     case Move::Kind::GiveUp: return "giveup";
     case Move::Kind::Undo: return "undo";
     case Move::Kind::Redo: return "redo";
-    case Move::Kind::NewPuzzle: return "new" + std::to_string(move.size);
+    case Move::Kind::NewPuzzle: return move.size == 0 ? "new" : "new" + std::to_string(move.size);
     case Move::Kind::Check: return "check";
-    case Move::Kind::Today: return "today:" + FormatDate(move.date);
-    case Move::Kind::Hint: return "hint@" + std::to_string(move.col) + "," + std::to_string(move.row);
+    case Move::Kind::Today: return move.date ? "today:" + FormatDate(*move.date) : "today";
+    case Move::Kind::Hint: return At("hint", move);
+    case Move::Kind::Open: return "open:" + move.id;
+    case Move::Kind::Size: return "size" + std::to_string(move.size);
+    case Move::Kind::ResetStatistics: return "reset-statistics";
+    case Move::Kind::Hide: return "hide";
+    case Move::Kind::Show: return "show";
     case Move::Kind::Key: break;
     }
-    const auto code = static_cast<unsigned char>(move.key);
-    std::string key;
-    if (code == ' ')
-        key = "_";
-    else if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'))
-        key = std::string(1, move.key);
-    else
-        key = {'%', kHex[code >> 4], kHex[code & 15]};
-    return key + "@" + std::to_string(move.col) + "," + std::to_string(move.row);
+    return At(KeyText(move.key).c_str(), move);
 }
 
 std::optional<Move> ParseMove(std::string_view text)
@@ -56,13 +79,24 @@ std::optional<Move> ParseMove(std::string_view text)
     if (text == "giveup") return Move{Move::Kind::GiveUp};
     if (text == "undo") return Move{Move::Kind::Undo};
     if (text == "redo") return Move{Move::Kind::Redo};
-    if (text == "new4" || text == "new5") return Move{Move::Kind::NewPuzzle, ' ', 0, 0, text[3] - '0'};
+    if (text == "new") return Move{Move::Kind::NewPuzzle, U' ', 0, 0, 0};
+    if (text == "new4" || text == "new5") return Move{Move::Kind::NewPuzzle, U' ', 0, 0, text[3] - '0'};
+    if (text == "size4" || text == "size5") return Move{Move::Kind::Size, U' ', 0, 0, text[4] - '0'};
     if (text == "check") return Move{Move::Kind::Check};
+    if (text == "reset-statistics") return Move{Move::Kind::ResetStatistics};
+    if (text == "hide") return Move{Move::Kind::Hide};
+    if (text == "show") return Move{Move::Kind::Show};
+    if (text == "today") return Move{Move::Kind::Today};
     if (text.rfind("today:", 0) == 0) {
         const auto date = ParseDate(text.substr(6));
         if (!date) return std::nullopt;
         Move move{Move::Kind::Today};
         move.date = *date;
+        return move;
+    }
+    if (text.rfind("open:", 0) == 0) {
+        Move move{Move::Kind::Open};
+        move.id = std::string(text.substr(5));
         return move;
     }
     const auto at = text.find('@');
@@ -71,11 +105,12 @@ std::optional<Move> ParseMove(std::string_view text)
     Move move;
     if (!ParseInt(text.substr(at + 1, comma - at - 1), move.col) || !ParseInt(text.substr(comma + 1), move.row))
         return std::nullopt;
-    if (text.substr(0, at) == "hint") {
+    const std::string_view word = text.substr(0, at);
+    if (word == "hint") {
         move.kind = Move::Kind::Hint;
         return move;
     }
-    const auto key = ParseKey(text.substr(0, at));
+    const auto key = ParseKey(word);
     if (!key) return std::nullopt;
     move.key = *key;
     return move;

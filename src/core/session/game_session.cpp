@@ -10,6 +10,7 @@
 #include "words/record_lines.h"
 #include "session/spoken.h"
 #include "squares/todays_square.h"
+#include "words/in_out_error.h"
 
 namespace lexigrid {
 namespace {
@@ -64,26 +65,143 @@ const Definitions& GameSession::KnownDefinitions() const
 
 void GameSession::LoadFile(const std::string& fileName, Platform& platform)
 {
-    state_.labelled = false;
+    puzzle_.SetLabelled(false);
     dic_.LoadDicFile(fileName, platform);
     ListChanged();
     LoadBeside(fileName);
-    state_.labelled = true;
+    puzzle_.SetLabelled(true);
 }
 
 void GameSession::LoadBytes(std::string bytes, const std::string& name, Platform& platform)
 {
-    state_.labelled = false;
+    puzzle_.SetLabelled(false);
     dic_.LoadDicBytes(std::move(bytes), name, platform);
     ListChanged();
-    state_.labelled = true;
+    puzzle_.SetLabelled(true);
+}
+
+namespace {
+
+// What a list's load says, kept for its outcome.
+class CollectingPlatform : public Platform {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void SetBusy(bool) override {}
+    void Beep() override {}
+    std::vector<std::string> messages;
+};
+
+}  // namespace
+
+template <class Load>
+Outcome GameSession::Loaded(Load&& load)
+{
+    CollectingPlatform platform;
+    std::vector<std::string> messages;
+    try {
+        load(platform);
+        messages = std::move(platform.messages);
+    } catch (const InOutError& error) {
+        messages = std::move(platform.messages);
+        messages.push_back(error.what());
+    }
+    Outcome outcome = Everything();
+    for (std::string& message : messages) outcome.messages.push_back(MessageOf(std::move(message)));
+    return outcome;
+}
+
+Outcome GameSession::LoadFile(const std::string& fileName)
+{
+    return Loaded([&](Platform& platform) { LoadFile(fileName, platform); });
+}
+
+Outcome GameSession::LoadBytes(std::string bytes, const std::string& name)
+{
+    return Loaded([&](Platform& platform) { LoadBytes(std::move(bytes), name, platform); });
+}
+
+Outcome GameSession::Act(std::string_view moveText)
+{
+    if (const auto move = ParseMove(moveText)) return Act(*move);
+    return Whole(Finish(State(), {}), Meanings());
+}
+
+Outcome GameSession::Act(const Move& move)
+{
+    const std::vector<std::string> meanings = Meanings();
+    Outcome outcome;
+    switch (move.kind) {
+    case Move::Kind::Key: outcome = TypeKey(move); break;
+    case Move::Kind::Restart: outcome = Restart(); break;
+    case Move::Kind::GiveUp: outcome = GiveUp(); break;
+    case Move::Kind::Undo: outcome = Undo(); break;
+    case Move::Kind::Redo: outcome = Redo(); break;
+    case Move::Kind::Check: outcome = Check(); break;
+    case Move::Kind::Hint: outcome = Hint(move.col, move.row); break;
+    case Move::Kind::Size: outcome = ChooseSize(move.size); break;
+    case Move::Kind::ResetStatistics: outcome = ResetStatistics(); break;
+    case Move::Kind::Hide:
+    case Move::Kind::Show: {
+        Outcome seen;
+        seen.kept = SetHidden(move.kind == Move::Kind::Hide);
+        outcome = Finish(State(), std::move(seen));
+        break;
+    }
+    case Move::Kind::NewPuzzle:
+    case Move::Kind::Today:
+    case Move::Kind::Open:
+        if (move.kind == Move::Kind::NewPuzzle)
+            outcome = NewPuzzle(move.size == 0 ? chosenSize_ : move.size);
+        else if (move.kind == Move::Kind::Today)
+            outcome = Today(move.date.value_or(today_()));
+        else
+            outcome = OpenId(move.id);
+        outcome.found = State().hasSquare && outcome.messages.empty();
+        break;
+    }
+    return Whole(std::move(outcome), meanings);
+}
+
+Outcome GameSession::TypeKey(const Move& move)
+{
+    // A character beyond a byte is none of the game's: refused, as any
+    // refused key is.
+    if (move.key > 0xff) return Finish(State(), {});
+    const auto empty = [this](int col, int row) {
+        return MayFill(col, row) && CellText(State().Cell(col, row)).find_first_not_of(' ') == std::string::npos;
+    };
+    const bool wasEmpty = empty(move.col, move.row);
+    Outcome outcome = PlayStep(move);
+    if (advanceAfterLetter_ && wasEmpty && !empty(move.col, move.row)) outcome.current = NextEmpty(move.col, move.row);
+    return outcome;
+}
+
+Outcome GameSession::Whole(Outcome outcome, const std::vector<std::string>& meanings) const
+{
+    outcome.chosenSize = chosenSize_;
+    outcome.said = Said(outcome);
+    outcome.status = StatusLine(outcome);
+    if (std::vector<std::string> now = Meanings(); outcome.found || outcome.resized || now != meanings)
+        outcome.meanings = std::move(now);
+    outcome.marks = {};
+    if (outcome.check) {
+        outcome.marks.rows = outcome.check->rowsNotWords;
+        for (const LetterOverused& letter : outcome.check->overused)
+            for (std::size_t i = 0; i < State().letters.size(); ++i)
+                if ((static_cast<unsigned char>(State().letters[i].letter) | 0x20) == static_cast<unsigned char>(letter.letter))
+                    outcome.marks.letterColumns.push_back(static_cast<int>(i) + 1);
+    }
+    if (outcome.hinted) outcome.current = outcome.hinted;
+    if (outcome.found) outcome.current = FirstEmpty().value_or(CellAt{1, 1});
+    outcome.possible = Allowed();
+    return outcome;
 }
 
 Outcome GameSession::NewPuzzle(int size)
 {
     size = size == 4 ? 4 : 5;
     chosenSize_ = size;
-    const GameState before = state_;
+    const GameState before = State();
     Candidates(size);
     // Each search runs on a seed drawn from the session's generator, so the
     // seed alone names the square; a square played before is drawn again,
@@ -102,13 +220,13 @@ Outcome GameSession::Today(const CalendarDate& date)
     if (scheduleUnreachable_) {
         Outcome refused;
         refused.possible = Allowed();
-        refused.messages.push_back(kScheduleUnreachable);
+        refused.messages.push_back(MessageOf(kScheduleUnreachable));
         return refused;
     }
     Candidates(chosenSize_);
     const std::uint64_t squares = draw_->Enumeration().Count();
     if (squares == 0) {
-        const GameState before = state_;
+        const GameState before = State();
         return Start(before, std::nullopt, {}, std::nullopt);
     }
     const std::uint64_t index = TodaysSquareIndex(date, chosenSize_, squares, KnownSchedule(), fingerprint_);
@@ -121,8 +239,8 @@ Outcome GameSession::OpenId(std::string_view text)
     const auto id = IdOfList(text, fingerprint_, refusal);
     if (id) return Open(*id, std::nullopt);
     Outcome refused;
-    refused.messages.push_back(refusal);
-    return Finish(state_, std::move(refused));
+    refused.messages.push_back(MessageOf(refusal));
+    return Finish(State(), std::move(refused));
 }
 
 bool GameSession::SquareOf(const PuzzleId& id, Square& square)
@@ -138,7 +256,7 @@ Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
     const std::string key = lexigrid::IdText(id);
     if (id_ && IdText() == key) {
         // The puzzle open already stays as it is.
-        Outcome open = Everything();
+        Outcome open = Drawn();
         MarkDay(day, open);
         open.save = open.kept;
         return open;
@@ -146,11 +264,11 @@ Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
     Square square;
     if (!SquareOf(id, square)) {
         Outcome refused;
-        refused.messages.push_back(NoSuchPuzzle(key));
-        return Finish(state_, std::move(refused));
+        refused.messages.push_back(MessageOf(NoSuchPuzzle(key)));
+        return Finish(State(), std::move(refused));
     }
     chosenSize_ = id.size;
-    const GameState before = state_;
+    const GameState before = State();
     Keep();
     if (const auto kept = games_.find(key); kept != games_.end()) {
         const KeptGame game = kept->second;
@@ -158,8 +276,8 @@ Outcome GameSession::Open(const PuzzleId& id, std::optional<CalendarDate> day)
         if (Replay(game)) {
             lastChangeMs_ = nowMs_();  // the game played last is the one to come back next time
             if (PuzzleEntry* entry = Entry()) entry->clock.Shown(nowMs_());
-            Outcome back = Everything();
-            back.spoken = SpokenResumed(state_);
+            Outcome back = Drawn();
+            back.spoken = SpokenResumed(State());
             MarkDay(day, back);
             back.save = true;
             return back;
@@ -207,12 +325,12 @@ Outcome GameSession::Start(const GameState& before, const std::optional<PuzzleId
     gameUnknown_.clear();
     Outcome outcome;
     if (!id) {
-        rules::BlankPuzzle(state_, size);
+        puzzle_.Blank(size);
         id_.reset();
         difficulty_.reset();
-        outcome.messages.push_back(kNoSquareFound);
+        outcome.messages.push_back(MessageOf(kNoSquareFound));
     } else {
-        rules::StartPuzzle(state_, square);
+        puzzle_.Start(square);
         id_ = id;
         difficulty_ = RateDifficulty(square, frequencies_);
         record_.Played().Add(square);
@@ -223,46 +341,38 @@ Outcome GameSession::Start(const GameState& before, const std::optional<PuzzleId
         // Counted once, however often it is opened.
         if (record_.Open(IdText(), entry) && !replaying_) outcome.kept = true;
         MarkDay(day, outcome);
-        outcome.summary = SummaryLine(state_.tally);
-        outcome.spoken = SpokenNewPuzzle(state_);
+        outcome.summary = SummaryLine(State().tally);
+        outcome.spoken = SpokenNewPuzzle(State());
     }
     return Finish(before, std::move(outcome));
 }
 
 bool GameSession::Apply(const Move& move, Outcome& outcome)
 {
+    const char before = State().Cell(move.col, move.row);
+    const KeyEffect effect = puzzle_.Apply(move, candidates_);
+    if (effect.refused) return false;
     switch (move.kind) {
-    case Move::Kind::Key: {
-        const char before = state_.Cell(move.col, move.row);
-        const KeyEffect effect = rules::Key(state_, move.key, move.col, move.row, candidates_);
-        if (effect.refused) return false;
+    case Move::Kind::Key:
         if (!effect.changed) {
             ++outcome.beeps;
             return false;
         }
-        outcome.spoken = SpokenKey(state_, move.col, move.row, before);
-        if (effect.message) outcome.messages.push_back(effect.message);
+        outcome.spoken = SpokenKey(State(), move.col, move.row, before);
+        if (effect.message) outcome.messages.push_back(MessageOf(effect.message));
         if (PuzzleEntry* entry = Entry(); entry && !replaying_) {
             if (!entry->clock.firstLetterMs) outcome.kept = true;
             entry->clock.LetterPlaced(nowMs_());
             if (effect.message) Ended(PuzzleEnd::Solved, outcome);
         }
         return true;
-    }
-    case Move::Kind::Restart: {
-        const GameState before = state_;
-        rules::Restart(state_);
-        outcome.spoken = SpokenRestart(state_);
-        return !(state_ == before);
-    }
-    case Move::Kind::GiveUp: {
-        if (!state_.hasSquare) return false;  // refused: there is no square to show
-        const GameState before = state_;
-        rules::GiveUp(state_);
-        outcome.spoken = SpokenGiveUp(state_);
+    case Move::Kind::Restart:
+        outcome.spoken = SpokenRestart(State());
+        return effect.changed;
+    case Move::Kind::GiveUp:
+        outcome.spoken = SpokenGiveUp(State());
         if (!replaying_) Ended(PuzzleEnd::GivenUp, outcome);
-        return !(state_ == before);
-    }
+        return effect.changed;
     default: return false;
     }
 }
@@ -281,18 +391,18 @@ void GameSession::Ended(PuzzleEnd end, Outcome& outcome)
 
 Outcome GameSession::PlayStep(const Move& move)
 {
-    const GameState before = state_;
+    const GameState before = State();
     Outcome outcome;
     if (Apply(move, outcome) && id_) {
         // A new move drops what could be redone.
         steps_.resize(at_);
-        steps_.push_back({move, before});
+        steps_.push_back(PlayedMove::Of(move));
         ++at_;
     }
     return Finish(before, std::move(outcome));
 }
 
-Outcome GameSession::Key(char key, int col, int row) { return PlayStep({Move::Kind::Key, key, col, row}); }
+Outcome GameSession::Key(char key, int col, int row) { return PlayStep(lexigrid::KeyMove(key, col, row)); }
 Outcome GameSession::Restart() { return PlayStep({Move::Kind::Restart}); }
 
 Outcome GameSession::GiveUp()
@@ -300,49 +410,47 @@ Outcome GameSession::GiveUp()
     // Once the puzzle has ended, the game's square never replaces the
     // player's: a give-up is refused, though Redo may still bring back one
     // that ended it.
-    if (!Allowed().giveUp) return Finish(state_, {});
+    if (!Allowed().giveUp) return Finish(State(), {});
     return PlayStep({Move::Kind::GiveUp});
 }
 
 Outcome GameSession::Undo()
 {
-    const GameState before = state_;
+    const GameState before = State();
     Outcome outcome;
     if (at_ > 0) {
-        state_ = steps_[--at_].before;
-        outcome.spoken = SpokenHistory(kUndone, state_);
+        --at_;
+        Rebuild();
+        outcome.spoken = SpokenHistory(kUndone, State());
     }
     return Finish(before, std::move(outcome));
 }
 
 Outcome GameSession::Redo()
 {
-    const GameState before = state_;
+    const GameState before = State();
     Outcome outcome;
     if (at_ < steps_.size()) {
         // Played again, so that its message comes again too.
-        Apply(steps_[at_++].move, outcome);
-        outcome.spoken = SpokenHistory(kRedone, state_);
+        Apply(steps_[at_++].ToMove(), outcome);
+        outcome.spoken = SpokenHistory(kRedone, State());
     }
     return Finish(before, std::move(outcome));
 }
 
-PlayerGrid GameSession::Grid() const
+void GameSession::Rebuild()
 {
-    PlayerGrid grid(static_cast<std::size_t>(state_.wordSize));
-    for (int r = 0; r < state_.wordSize; ++r)
-        for (int c = 0; c < state_.wordSize; ++c) {
-            const char cell = state_.Cell(c, r);
-            grid[static_cast<std::size_t>(r)] += cell == kNeverWritten ? ' ' : cell;
-        }
-    return grid;
+    // The moves in effect played again from the puzzle's start, as they
+    // were played: each changed the game then, and does again.
+    puzzle_.Again();
+    for (std::size_t i = 0; i < at_; ++i) puzzle_.Apply(steps_[i].ToMove(), candidates_);
 }
 
 Outcome GameSession::Check()
 {
     Outcome outcome;
     if (Allowed().help) {
-        const GridCheck check = CheckGrid(Grid(), CountLetters(state_.solution), candidates_);
+        const GridCheck check = puzzle_.Check(candidates_);
         outcome.spoken = CheckSaid(check);
         outcome.finding = outcome.spoken;
         outcome.check = check;
@@ -351,23 +459,23 @@ Outcome GameSession::Check()
             entry->helped = true;
         }
     }
-    return Finish(state_, std::move(outcome));
+    return Finish(State(), std::move(outcome));
 }
 
 Outcome GameSession::Hint(int col, int row)
 {
-    if (!Allowed().help) return Finish(state_, {});
-    const auto hint = HintFor(Grid(), col, row, state_.solution);
+    if (!Allowed().help) return Finish(State(), {});
+    const auto hint = puzzle_.HintAt(col, row);
     if (!hint) {
         Outcome none;
         none.spoken = none.finding = kHintNone;
-        return Finish(state_, std::move(none));
+        return Finish(State(), std::move(none));
     }
     // Help before the key, so that a hint that solves the square is a solve with help.
     PuzzleEntry* entry = Entry();
     const bool helped = entry && entry->helped;
     if (entry) entry->helped = true;
-    Outcome outcome = PlayStep({Move::Kind::Key, hint->letter, hint->col, hint->row});
+    Outcome outcome = PlayStep(lexigrid::KeyMove(hint->letter, hint->col, hint->row));
     if (!outcome.changed) {
         if (entry) entry->helped = helped;
         return outcome;
@@ -378,24 +486,10 @@ Outcome GameSession::Hint(int col, int row)
     return outcome;
 }
 
-Outcome GameSession::Play(const Move& move)
-{
-    switch (move.kind) {
-    case Move::Kind::Undo: return Undo();
-    case Move::Kind::Redo: return Redo();
-    case Move::Kind::NewPuzzle: return NewPuzzle(move.size);
-    case Move::Kind::Today: return Today(move.date);
-    case Move::Kind::Check: return Check();
-    case Move::Kind::Hint: return Hint(move.col, move.row);
-    case Move::Kind::GiveUp: return GiveUp();
-    default: return PlayStep(move);
-    }
-}
-
 std::string GameSession::TodaysSquareLabel() const
 {
     const PuzzleEntry* entry = Entry();
-    return state_.hasSquare && entry && entry->day ? lexigrid::TodaysSquareLabel(FormatDate(*entry->day)) : std::string();
+    return State().hasSquare && entry && entry->day ? lexigrid::TodaysSquareLabel(FormatDate(*entry->day)) : std::string();
 }
 
 std::string GameSession::DifficultyName() const
@@ -424,9 +518,9 @@ std::string GameSession::Said(const Outcome& outcome) const
 std::string GameSession::ShareResult(std::string_view address) const
 {
     const PuzzleEntry* entry = Entry();
-    if (!entry || entry->end == PuzzleEnd::None || !state_.hasSquare) return {};
+    if (!entry || entry->end == PuzzleEnd::None || !State().hasSquare) return {};
     PlayResult result;
-    result.side = state_.wordSize;
+    result.side = State().wordSize;
     result.day = entry->day;
     result.solved = entry->end == PuzzleEnd::Solved;
     result.helped = entry->helped;
@@ -447,13 +541,13 @@ std::vector<std::string> GameSession::Meanings() const
 {
     std::vector<std::string> lines;
     const PuzzleEntry* entry = Entry();
-    if (!entry || entry->end == PuzzleEnd::None || !state_.hasSquare) return lines;
+    if (!entry || entry->end == PuzzleEnd::None || !State().hasSquare) return lines;
     const Definitions& definitions = KnownDefinitions();
     if (definitions.Size() == 0) return lines;
     // The words the player's grid holds, which may be another valid square
     // than the one built; none while a cell is empty (after Restart, say).
     std::set<std::string> seen;
-    for (std::string row : Grid()) {
+    for (std::string row : puzzle_.Grid()) {
         if (row.find(' ') != std::string::npos) return {};
         for (char& c : row) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (!candidates_.Contains(row) || !seen.insert(row).second) continue;
@@ -471,13 +565,13 @@ Outcome GameSession::ResetStatistics()
     outcome.kept = !(record_.Totals() == PlayTotals{});
     record_.ResetStatistics(nowMs_());
     outcome.spoken = kStatisticsResetSaid;
-    return Finish(state_, std::move(outcome));
+    return Finish(State(), std::move(outcome));
 }
 
 Outcome GameSession::ChooseSize(int size)
 {
     const int chosen = size == 4 ? 4 : 5;
-    Outcome outcome = Finish(state_, {});
+    Outcome outcome = Finish(State(), {});
     outcome.save = chosen != chosenSize_;
     chosenSize_ = chosen;
     return outcome;
@@ -485,14 +579,14 @@ Outcome GameSession::ChooseSize(int size)
 
 Outcome GameSession::Finish(const GameState& before, Outcome outcome)
 {
-    outcome.changed = !(state_ == before);
-    outcome.resized = state_.wordSize != before.wordSize || state_.letters.size() != before.letters.size();
+    outcome.changed = !(State() == before);
+    outcome.resized = State().wordSize != before.wordSize || State().letters.size() != before.letters.size();
     if (!outcome.resized) {
-        for (int r = 0; r < state_.wordSize; ++r)
-            for (int c = 0; c < state_.wordSize; ++c)
-                if (state_.Cell(c, r) != before.Cell(c, r)) outcome.cells.push_back({c, r});
-        for (std::size_t i = 0; i < state_.letters.size(); ++i)
-            if (!(state_.letters[i] == before.letters[i])) outcome.letterColumns.push_back(static_cast<int>(i) + 1);
+        for (int r = 0; r < State().wordSize; ++r)
+            for (int c = 0; c < State().wordSize; ++c)
+                if (State().Cell(c, r) != before.Cell(c, r)) outcome.cells.push_back({c, r});
+        for (std::size_t i = 0; i < State().letters.size(); ++i)
+            if (!(State().letters[i] == before.letters[i])) outcome.letterColumns.push_back(static_cast<int>(i) + 1);
     }
     if (outcome.changed && !replaying_) lastChangeMs_ = nowMs_();
     outcome.save = outcome.save || outcome.changed || outcome.kept;
@@ -505,17 +599,28 @@ Possible GameSession::Allowed() const
     // Once the puzzle has ended ("Solved" or I give up), for good: no more
     // giving up, checking or hints.
     const PuzzleEntry* entry = Entry();
-    const bool ended = state_.hasSquare && entry && entry->end != PuzzleEnd::None;
-    const bool playing = state_.hasSquare && !ended;
-    return {playing, at_ > 0, at_ < steps_.size(), playing, ended};
+    const bool ended = State().hasSquare && entry && entry->end != PuzzleEnd::None;
+    const bool playing = State().hasSquare && !ended;
+    Possible possible;
+    // What the state does not restrict is always possible, as its control
+    // is always enabled.
+    for (const ActionInfo& action : Actions()) possible[action.name] = true;
+    possible["reset-statistics"] = true;
+    possible["giveup"] = possible["check"] = possible["hint"] = possible.giveUp = possible.help = playing;
+    possible["undo"] = possible.undo = at_ > 0;
+    possible["redo"] = possible.redo = at_ < steps_.size();
+    possible["share"] = possible.share = ended;
+    return possible;
 }
 
-Outcome GameSession::Everything() const
+Outcome GameSession::Everything() const { return Whole(Drawn(), {}); }
+
+Outcome GameSession::Drawn() const
 {
     Outcome outcome;
     outcome.changed = outcome.resized = true;
     // The summary as New Puzzle wrote it, before play changed the tally.
-    if (state_.hasSquare) outcome.summary = SummaryLine(CountLetters(state_.solution));
+    if (State().hasSquare) outcome.summary = SummaryLine(CountLetters(State().solution));
     outcome.possible = Allowed();
     return outcome;
 }
@@ -526,7 +631,7 @@ std::string GameSession::GameText() const
 {
     if (!id_) return {};
     std::string out = IdText();
-    for (std::size_t i = 0; i < at_; ++i) out.append(" ").append(MoveText(steps_[i].move));
+    for (std::size_t i = 0; i < at_; ++i) out.append(" ").append(MoveText(steps_[i].ToMove()));
     return out;
 }
 
@@ -534,9 +639,9 @@ KeptGame GameSession::CurrentGame() const
 {
     KeptGame game;
     game.id = IdText();
-    for (const Step& step : steps_) {
+    for (const PlayedMove& step : steps_) {
         if (!game.moves.empty()) game.moves += ' ';
-        game.moves += MoveText(step.move);
+        game.moves += MoveText(step.ToMove());
     }
     game.at = at_;
     game.changedMs = lastChangeMs_;
@@ -586,9 +691,7 @@ void GameSession::TakeIn(const SavedGame& saved)
 
 void GameSession::ClearGame()
 {
-    const bool labelled = state_.labelled;
-    state_ = {};
-    state_.labelled = labelled;
+    puzzle_.Clear();
     id_.reset();
     steps_.clear();
     at_ = 0;
@@ -607,7 +710,7 @@ bool GameSession::Replay(const KeptGame& game)
         return false;
     // The moves are played again as they were, and nothing of them counted again.
     replaying_ = true;
-    Start(state_, id, square, std::nullopt);
+    Start(State(), id, square, std::nullopt);
     bool whole = true;
     for (const Move& move : *moves) {
         // Only moves that changed the game are kept; any other is damage.
@@ -623,7 +726,8 @@ bool GameSession::Replay(const KeptGame& game)
         ClearGame();
         return false;
     }
-    while (at_ > game.at) Undo();
+    at_ = game.at;
+    Rebuild();
     lastChangeMs_ = game.changedMs;
     gameUnknown_ = game.unknown;
     return true;
@@ -676,19 +780,21 @@ Outcome GameSession::Resume(const KeptText& kept)
             }
         if (saved.size != 0) chosenSize_ = saved.size;
     }
-    Outcome outcome = Everything();
+    Outcome outcome = Drawn();
+    outcome.found = id_.has_value();
+    outcome.current = FirstEmpty().value_or(CellAt{1, 1});
     Notice(refusal.value_or(""), outcome);
-    return outcome;
+    return Whole(std::move(outcome), {});
 }
 
 Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const std::string&)>& write)
 {
-    Outcome outcome = Finish(state_, {});
+    Outcome outcome = Finish(State(), {});
     outcome.save = false;
     const auto refusal = Refusal(kept);
     if (refusal) {
         Notice(*refusal, outcome);
-        return outcome;
+        return Whole(std::move(outcome), Meanings());
     }
     // What this session wrote last needs no reading: it holds nothing new.
     const bool another = kept.kind == KeptText::Kind::Text && kept.text != lastStored_;
@@ -698,22 +804,22 @@ Outcome GameSession::Store(const KeptText& kept, const std::function<bool(const 
     // Never more than a later start would read back.
     if (text.size() > kLongestSave) {
         Notice(SaveTooLarge(kLongestSave >> 20), outcome);
-        return outcome;
+        return Whole(std::move(outcome), Meanings());
     }
     const bool written = write(text);
     if (written) lastStored_ = std::move(text);
     const bool failedBefore = !notice_.empty() && notice_ != kSavedAgain;
     Notice(written ? (failedBefore ? kSavedAgain : "") : kSaveFailed, outcome);
-    return outcome;
+    return Whole(std::move(outcome), Meanings());
 }
 
 Outcome GameSession::Merge(const KeptText& kept)
 {
-    Outcome outcome = Finish(state_, {});
+    Outcome outcome = Finish(State(), {});
     outcome.save = false;
     if (kept.kind == KeptText::Kind::Text && !Refusal(kept)) TakeIn(MergedSave(ReadSavedGame(kept.text), Saved()));
     outcome.possible = Allowed();
-    return outcome;
+    return Whole(std::move(outcome), Meanings());
 }
 
 bool GameSession::Restore(std::string_view text)

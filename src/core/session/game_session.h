@@ -16,10 +16,15 @@
 #include "words/difficulty.h"
 #include "game/game_state.h"
 #include "game/grid_check.h"
+#include "game/grid_texts.h"
 #include "game/move_text.h"
+#include "game/puzzle.h"
 #include "words/platform.h"
 #include "squares/played_squares.h"
 #include "records/player_record.h"
+#include "session/actions.h"
+#include "session/history.h"
+#include "session/outcome.h"
 #include "session/puzzle_id.h"
 #include "squares/random_source.h"
 #include "session/saved_game.h"
@@ -29,46 +34,6 @@
 #include "squares/unplayed_draw.h"
 
 namespace lexigrid {
-
-struct CellAt {
-    int col = 0;
-    int row = 0;
-    bool operator==(const CellAt&) const = default;
-};
-
-// The actions the state allows now, for the front ends' controls.
-struct Possible {
-    bool giveUp = false;  // a square is played and has not ended
-    bool undo = false;
-    bool redo = false;
-    bool help = false;   // Check and Hint: as giveUp
-    bool share = false;  // Share result: the puzzle has ended
-    bool operator==(const Possible&) const = default;
-};
-
-// What one call did, for a front end to show: nothing of it is drawn here.
-struct Outcome {
-    bool changed = false;   // the state changed
-    bool resized = false;   // the grid's side or the letters table's columns changed: draw both anew
-    std::vector<CellAt> cells;       // puzzle cells whose letter changed
-    std::vector<int> letterColumns;  // letters-table columns (1 for the first letter) whose counts changed
-    std::vector<std::string> messages;  // modal messages, in order
-    int beeps = 0;
-    std::string spoken;   // what a screen reader is told; "" for nothing
-    std::string summary;  // replaces the instructions' last line when not empty
-    Possible possible;
-    bool kept = false;  // what the player keeps changed (statistics, squares played, help)
-    bool save = false;  // the game or what the player keeps changed: store it (GameSession::Store)
-    // A line for the player about keeping the game, shown until the next
-    // one replaces it; "" takes it away. Nothing: leave it as it is.
-    std::optional<std::string> notice;
-    std::optional<GridCheck> check;  // Check's finding, for the front end to mark
-    std::string finding;             // what the status line adds: Check's finding, or that no hint is left
-    std::optional<CellAt> hinted;    // the cell a hint filled, the new current cell
-    // The puzzle has just ended ("Solved" or I give up): its words with their
-    // meanings (Meanings) are to be shown.
-    bool ended = false;
-};
 
 // What a front end found where the game is kept, for the session to read:
 // nothing yet, the text (at most kLongestSave bytes), or why not.
@@ -88,11 +53,16 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // The word list, as the window loads it: a missing file is reported
-    // through `platform`; an input/output error is raised (InOutError) and
-    // leaves the letters table unlabelled.
-    void LoadFile(const std::string& fileName, Platform& platform);
+    // The word list, as the window loads it: the outcome draws everything,
+    // and its message tells of a missing file or an input/output error
+    // (which leaves the letters table unlabelled).
+    Outcome LoadFile(const std::string& fileName);
     // The same from the list's bytes, as the page has them.
+    Outcome LoadBytes(std::string bytes, const std::string& name);
+    // Going, once the front ends take the outcome: a missing file is
+    // reported through `platform`; an input/output error is raised
+    // (InOutError).
+    void LoadFile(const std::string& fileName, Platform& platform);
     void LoadBytes(std::string bytes, const std::string& name, Platform& platform);
     const TDic& Dic() const { return dic_; }
     std::uint32_t ListFingerprint() const { return fingerprint_; }
@@ -100,6 +70,25 @@ public:
     void Seed(std::uint64_t seed) { random_.Seed(seed); }
     void SeedFromClock() { random_.SeedFromClock(); }
 
+    // The one way to act: a move (game/move_text.h) and all that a front
+    // end then shows and says. A text that is no move changes nothing.
+    Outcome Act(const Move& move);
+    Outcome Act(std::string_view moveText);
+
+    // What a front end draws, made here once: the puzzle grid's and the
+    // letters table's cell texts, the cells the player may type into, and
+    // the empty ones in reading order (rules::FirstEmpty, NextEmpty).
+    GridTexts LettergridTexts() const { return puzzle_.LettergridTexts(); }
+    GridTexts StatsGridTexts() const { return puzzle_.StatsGridTexts(); }
+    bool MayFill(int col, int row) const { return puzzle_.MayFill(col, row); }
+    std::optional<CellAt> FirstEmpty() const { return puzzle_.FirstEmpty(); }
+    std::optional<CellAt> NextEmpty(int col, int row) const { return puzzle_.NextEmpty(col, row); }
+    // After a letter typed into an empty cell, Outcome::current is the next
+    // empty cell (the page asks for it: letters typed in a row fill cells in
+    // a row); off, the current cell stays where the letter went.
+    void SetAdvanceAfterLetter(bool advance) { advanceAfterLetter_ = advance; }
+
+    // Going, once the front ends act through Act: the moves one by one.
     // `size` 4 gives 4 x 4, any other 5 x 5, as the word size choice does.
     Outcome NewPuzzle(int size);
     // The puzzle of an ID, as a New Puzzle; a malformed ID, one of another
@@ -124,7 +113,8 @@ public:
     // empty one, typed as a key (so its mirror fills and Undo takes it
     // back); counts as help.
     Outcome Hint(int col, int row);
-    Outcome Play(const Move& move);
+    // Going: as Act.
+    Outcome Play(const Move& move) { return Act(move); }
 
     // The clock and the calendar of the player (wall-clock milliseconds, so
     // that a game kept between runs keeps its time; the local date).
@@ -150,7 +140,7 @@ public:
 
     // "Today's square, 2026-12-25" while that day's square is played, else "".
     std::string TodaysSquareLabel() const;
-    std::optional<Difficulty> PuzzleDifficulty() const { return state_.hasSquare ? difficulty_ : std::nullopt; }
+    std::optional<Difficulty> PuzzleDifficulty() const { return State().hasSquare ? difficulty_ : std::nullopt; }
     // "Easy", "Medium", "Hard", or "" without frequencies.
     std::string DifficultyName() const;
     // The status line after `outcome`: today's square and the difficulty,
@@ -185,7 +175,7 @@ public:
     Outcome ChooseSize(int size);
     int ChosenSize() const { return chosenSize_; }
 
-    const GameState& State() const { return state_; }
+    const GameState& State() const { return puzzle_.State(); }
     const CandidateWords& Candidates() const { return candidates_; }
     // The current puzzle's ID; empty before the first square.
     std::optional<PuzzleId> Id() const { return id_; }
@@ -217,10 +207,6 @@ public:
     bool Restore(std::string_view text);
 
 private:
-    struct Step {
-        Move move;
-        GameState before;
-    };
     // Goes to the puzzle of `id`: back to it when it is open or kept, else a
     // fresh start; `day` when it is that day's square.
     Outcome Open(const PuzzleId& id, std::optional<CalendarDate> day);
@@ -235,7 +221,19 @@ private:
     // Applies a move to the state; `effect` gets its messages and beeps.
     bool Apply(const Move& move, Outcome& effect);
     void Ended(PuzzleEnd end, Outcome& outcome);
+    // A key move: a character beyond a byte is refused as any refused key is.
+    Outcome TypeKey(const Move& move);
+    // The outcome made whole: what is said and shown of it, from the state
+    // it left; `meanings` were shown before the action.
+    Outcome Whole(Outcome outcome, const std::vector<std::string>& meanings) const;
+    // All a front end draws, not yet whole.
+    Outcome Drawn() const;
+    // A list's load through `load`, its messages and error in the outcome.
+    template <class Load>
+    Outcome Loaded(Load&& load);
     Outcome PlayStep(const Move& move);
+    // The state of the moves in effect, made again from the puzzle's start.
+    void Rebuild();
     Outcome Finish(const GameState& before, Outcome outcome);
     // No puzzle, as before the first.
     void ClearGame();
@@ -253,7 +251,6 @@ private:
     void Notice(const std::string& notice, Outcome& outcome);
     void ListChanged();
     void LoadBeside(const std::string& fileName);
-    PlayerGrid Grid() const;
 
     TDic dic_;
     std::uint32_t fingerprint_ = 0;
@@ -261,10 +258,12 @@ private:
     CandidateWords candidates_;
     int candidatesSize_ = 0;  // the size candidates_ and draw_ are for; 0 for none
     std::unique_ptr<UnplayedDraw> draw_;  // reads candidates_
-    GameState state_;
+    Puzzle puzzle_;
     std::optional<PuzzleId> id_;
-    std::vector<Step> steps_;
-    std::size_t at_ = 0;  // steps_[0, at_) are in effect, the rest can be redone
+    // The history: the moves since the puzzle's start; steps_[0, at_) are in
+    // effect, the rest can be redone.
+    std::vector<PlayedMove> steps_;
+    std::size_t at_ = 0;
     int chosenSize_ = 4;
     std::optional<Difficulty> difficulty_;
     bool replaying_ = false;  // restoring a saved game: nothing is counted again
@@ -281,6 +280,7 @@ private:
     std::string definitionsFile_;
     mutable std::optional<std::optional<DailySchedule>> schedule_;  // read once: a schedule, or none
     bool scheduleUnreachable_ = false;
+    bool advanceAfterLetter_ = false;
     std::string scheduleFile_;
     std::function<std::int64_t()> nowMs_;
     std::function<CalendarDate()> today_;

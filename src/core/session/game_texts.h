@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace lexigrid {
 
@@ -64,7 +65,17 @@ inline std::string DictionaryNotFound(const std::string& fileName)
 // Whether a message tells of a solve; every other one is a warning.
 inline bool IsGoodNews(const std::string& message) { return message == kSolvedBuilt || message == kSolvedOther; }
 
-// The menus and controls that the window and the page add to the game.
+// The instructions as paragraphs, for a front end that wraps them to its
+// own width: the memo's lines joined where a line ends in a space and the
+// next goes on with a word. The last is where the letters summary goes.
+std::vector<std::string> MemoParagraphs();
+
+// The menus and controls that the window and the page add to the game
+// (session/actions.h lists them with their access keys).
+inline constexpr const char* kGameMenuTitle = "Game";
+inline constexpr const char* kEditMenuTitle = "Edit";
+inline constexpr const char* kHelpMenuTitle = "Help";
+// Going, once the window writes its own "&": the titles as Qt marks them.
 inline constexpr const char* kGameMenu = "&Game";
 inline constexpr const char* kEditMenu = "&Edit";
 inline constexpr const char* kHelpMenu = "&Help";
@@ -74,6 +85,7 @@ inline constexpr const char* kCopyIdCaption = "Copy puzzle ID";
 inline constexpr const char* kOpenIdCaption = "Open puzzle ID...";
 inline constexpr const char* kQuitCaption = "Quit";
 inline constexpr const char* kExitCaption = "Exit";  // Quit, as Windows names it
+inline constexpr char kExitAccessKey = 'x';
 inline constexpr const char* kAboutCaption = "About Lexigrid";
 inline constexpr const char* kAboutQtCaption = "About Qt";
 inline constexpr const char* kOpenIdPrompt = "Puzzle ID:";
@@ -95,9 +107,10 @@ inline constexpr const char* kAboutLines[] = {
 // The About box's heading, "Lexigrid 1.0.0".
 inline std::string AboutHeading(const std::string& version) { return std::string(kTitle) + " " + version; }
 
-// The window's menu items: each caption with its access key, the letter
-// that Alt with the menu's own letter, then that letter alone, choose
-// ("&" marks it in a menu's text).
+// Going, once the window builds its menus from Actions(): the window's
+// menu items, each caption with its access key, the letter that Alt with
+// the menu's own letter, then that letter alone, choose ("&" marks it in a
+// menu's text).
 struct MenuItem {
     const char* caption;
     char key;  // a letter of the caption, as it is written there
