@@ -204,7 +204,13 @@ inEngines("the page", (browser) => {
           await giveUp(tab, press);
           assert.equal(await gridDump(tab), "CARD|AREA|REAR|DART");
           assert.equal(await tableDump(tab), "A3/0 E2/0 R3/0 T1/0");
-          assert.equal(await announced(tab), "The square: card, area, rear, dart.");
+          // Then what the words mean, as the window says it: the meanings come
+          // when a puzzle first ends, and are said once they are there.
+          await until(tab, "#meanings li");
+          const meanings = await texts(tab, "#meanings li");
+          assert.match(meanings[0], /^card: ./);
+          await waitInPage(tab, () => document.querySelector("#announcer").textContent.includes("card: "));
+          assert.equal((await announced(tab)).trimEnd(), `The square: card, area, rear, dart. ${meanings.join(" ")}`);
           await noViolations(tab, "after I give up");
           assert.equal(await count(tab, "dialog[open]"), 0);
         }));
