@@ -15,8 +15,6 @@
 
 namespace lexigrid {
 
-TDic Dic;
-
 namespace {
 
 inline unsigned char Byte(char c) { return static_cast<unsigned char>(c); }

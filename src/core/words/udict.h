@@ -76,7 +76,4 @@ private:
     bool filterOver_ = false;  // NextFilteredWord said false; only SetWordFilter clears it
 };
 
-// The program's one word list; it exists before any window does.
-extern TDic Dic;
-
 }  // namespace lexigrid
