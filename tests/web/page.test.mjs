@@ -86,6 +86,16 @@ inEngines("the page", (browser) => {
           // The letter placed too often: its column of the letters table, all three rows, and no other.
           assert.deepEqual(await texts(tab, "#stats-grid td.overused .letter"), ["T"]);
           assert.equal(await count(tab, "#stats-grid td.overused"), 3);
+          // Out of sight and back (another tab, a phone's screen off): what
+          // Check found stays shown until the next move.
+          await tab.evaluate(() => {
+            for (const hidden of [true, false]) {
+              Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+              document.dispatchEvent(new Event("visibilitychange"));
+            }
+          });
+          assert.match(await status(), /\. Check\. Placed too often: T 2 of 1\.$/);
+          assert.equal(await count(tab, "#stats-grid td.overused"), 3);
           await press(tab, cell(2, 1));
           await press(tab, "#hint-btn");
           assert.equal(await gridDump(tab), "CARD|ATE_|RET_|D___");

@@ -222,8 +222,12 @@ async function start(): Promise<void> {
     else return;
     event.preventDefault();
   });
-  // The puzzle's time stops while the page is out of sight.
-  const seen = () => tell(game.act(document.hidden ? "hide" : "show"));
+  // The puzzle's time stops while the page is out of sight. Nothing is
+  // drawn of it: its outcome has neither Check's finding nor its marks,
+  // which stay shown until the next move.
+  const seen = () => {
+    if (game.act(document.hidden ? "hide" : "show").save) saved.store();
+  };
   document.addEventListener("visibilitychange", seen);
 
   const bytes = await list;
