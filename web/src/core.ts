@@ -41,7 +41,8 @@ export interface Outcome {
   letterColumns: number[];
   messages: Message[];
   beeps: number;
-  // What a screen reader is to say of the change; "" for nothing.
+  // What a screen reader is told: the change in the window's words, and
+  // what the words mean once the puzzle has ended; "" for nothing.
   said: string;
   // The status line: today's square and the difficulty, then what Check found.
   status: string;
