@@ -11,7 +11,7 @@
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, relative } from "node:path";
+import { join, relative, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 const repo = fileURLToPath(new URL("../..", import.meta.url));
@@ -161,7 +161,7 @@ export function differences(shape, coreTs = join(repo, "web/src/core.ts")) {
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
-  if (process.argv[2]) process.env.LEXIGRID_WEB = process.argv[2];
+  if (process.argv[2]) process.env.LEXIGRID_WEB = resolve(process.argv[2]);
   const { loadCore } = await import("./core_module.mjs");
   const found = differences(bindingShape(await loadCore()));
   if (found.length) {
