@@ -20,10 +20,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: new_puzzle_timing LIST SIZE SEED N\n");
         return 64;
     }
-    lexigrid::bench::QuietPlatform platform;
     lexigrid::GameSession game;
     try {
-        game.LoadBytes(lexigrid::ReadWholeFile(argv[1]), argv[1], platform);
+        game.LoadBytes(lexigrid::ReadWholeFile(argv[1]), argv[1]);
     } catch (const lexigrid::InOutError&) {
         return 2;
     }
@@ -33,7 +32,7 @@ int main(int argc, char** argv)
     double total = 0;
     for (int i = std::atoi(argv[4]); i > 0; --i) {
         const auto start = std::chrono::steady_clock::now();
-        game.NewPuzzle(size);
+        game.Act("new" + std::to_string(size));
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         total += micros.back();
     }

@@ -45,16 +45,16 @@ namespace {
 struct Playing {
     Playing()
     {
-        session.LoadFile(LEXIGRID_DIC_PATH, platform);
+        session.LoadFile(LEXIGRID_DIC_PATH);
         session.Seed(1);
-        session.NewPuzzle(5);
+        session.Act("new5");
     }
     // A letter of the square, or a space, in turns, at the cells in turns.
     Outcome Next(int i)
     {
         const int col = 1 + i % 4, row = 1 + (i / 4) % 4;
         const char key = i % 2 ? ' ' : session.State().solution[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
-        return session.Key(key, col, row);
+        return session.Act(KeyMove(key, col, row));
     }
     // A letter of the square into a cell, then a space that empties it: each
     // a move that changes the game, and so a step of the history.
@@ -62,9 +62,8 @@ struct Playing {
     {
         const int cell = (i / 2) % 16, col = 1 + cell % 4, row = 1 + cell / 4;
         const char key = i % 2 ? ' ' : session.State().solution[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
-        return session.Key(key, col, row);
+        return session.Act(KeyMove(key, col, row));
     }
-    QuietPlatform platform;
     GameSession session;
 };
 
@@ -85,7 +84,7 @@ void BM_MoveWithSave(benchmark::State& state)
     // Each move adds to the history: after 200 moves a new puzzle starts it
     // again, as a player's game is a few dozen moves long.
     for (auto _ : state) {
-        if (++i % 200 == 0) game.session.NewPuzzle(5);
+        if (++i % 200 == 0) game.session.Act("new5");
         game.Next(i);
         QSaveFile file(path);
         file.open(QIODevice::WriteOnly);
@@ -103,8 +102,8 @@ void BM_UndoRedoAt200(benchmark::State& state)
     Playing game;
     for (int i = 0; i < 200; ++i) game.Step(i);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(game.session.Undo());
-        benchmark::DoNotOptimize(game.session.Redo());
+        benchmark::DoNotOptimize(game.session.Act("undo"));
+        benchmark::DoNotOptimize(game.session.Act("redo"));
     }
 }
 BENCHMARK(BM_UndoRedoAt200)->Unit(benchmark::kMicrosecond);
@@ -133,9 +132,8 @@ void BM_RestoreSavedGame(benchmark::State& state)
     for (int i = 0; i < state.range(0); ++i) game.Next(i);
     const std::string saved = game.session.SaveText();
     for (auto _ : state) {
-        QuietPlatform platform;
         GameSession session;
-        session.LoadFile(LEXIGRID_DIC_PATH, platform);
+        session.LoadFile(LEXIGRID_DIC_PATH);
         benchmark::DoNotOptimize(session.Restore(saved));
     }
 }

@@ -19,6 +19,7 @@
 #include "words/in_out_error.h"
 #include "words/letter_run.h"
 #include "words/platform.h"
+#include "session/game_session.h"
 #include "session/game_texts.h"
 #include "session/puzzle_id.h"
 #include "squares/random_source.h"
@@ -130,40 +131,88 @@ void PrintRows(const Square& square, std::ostream& out, const std::string& after
     out << '\n';
 }
 
+// Loads the list into a session as the game does, or from `in` for "-";
+// false when the file was missing or could not be read (already reported).
+bool Load(GameSession& session, const std::string& fileName, const Context& context)
+{
+    std::error_code ec;
+    const bool folder = fileName != "-" && std::filesystem::is_directory(fileName, ec);
+    const Outcome loaded = fileName == "-"
+                               ? session.LoadBytes(ReadWholeStream(context.in, kStandardInput), kStandardInput)
+                               : session.LoadFile(fileName);
+    for (const Message& message : loaded.messages) {
+        // A folder is no word list and counts as missing, as in the game; the
+        // message says why it is missing all the same.
+        const bool missing = message.text == DictionaryNotFound(fileName);
+        context.err << "lexigrid-dic: " << message.text << (missing && folder ? " (it is a folder)" : "") << '\n';
+    }
+    return loaded.messages.empty();
+}
+
+// The squares of the game's sizes come from the game's session, as New
+// Puzzle and Open puzzle ID make them, with their IDs.
+int GameSquares(const Context& c)
+{
+    GameSession session;
+    if (c.line.seed)
+        session.Seed(*c.line.seed);
+    else
+        session.SeedFromClock();
+    if (!Load(session, c.line.operands[0], c)) return kExitFileError;
+    if (c.line.id) {
+        std::string refusal;
+        if (!IdOfList(*c.line.id, session.ListFingerprint(), refusal)) {
+            c.err << "lexigrid-dic: " << refusal << '\n';
+            return kExitUsage;
+        }
+        if (!session.Act("open:" + *c.line.id).found) {
+            c.out << kNoSquareFound << '\n';
+            return kExitNoSquare;
+        }
+        PrintRows(session.State().solution, c.out, session.IdText());
+        return kExitOk;
+    }
+    const std::string newPuzzle = c.line.size == 4 ? "new4" : "new5";
+    int status = kExitOk;
+    for (unsigned long i = 0; i < c.line.count && c.out; ++i) {
+        // Each square as a player's first New Puzzle draws it (with nothing
+        // kept, none was played before), on the next seed of the session's
+        // generator.
+        session.Resume({KeptText::Kind::Text, {}});
+        if (!session.Act(newPuzzle).found) {
+            c.out << kNoSquareFound << '\n';
+            status = kExitNoSquare;
+            continue;
+        }
+        PrintRows(session.State().solution, c.out, session.IdText());
+    }
+    return status;
+}
+
 int SquareCommand(const Context& c)
 {
+    if (c.line.id || c.line.size == 4 || c.line.size == 5) return GameSquares(c);
     SeededRandom random;
     if (c.line.seed)
         random.Seed(*c.line.seed);
     else
         random.SeedFromClock();
 
+    // Other sizes: the same search, each square from a seed of its own, with no ID.
     TDic dic;
     if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
-    std::optional<PuzzleId> asked;
-    if (c.line.id) {
-        std::string refusal;
-        asked = IdOfList(*c.line.id, ListFingerprint(dic), refusal);
-        if (!asked) {
-            c.err << "lexigrid-dic: " << refusal << '\n';
-            return kExitUsage;
-        }
-    }
-    const int size = asked ? asked->size : c.line.size;
+    const int size = c.line.size;
     const CandidateWords words = CollectCandidates(dic, size);
     Square square(static_cast<std::size_t>(size));
     int status = kExitOk;
-    for (unsigned long i = 0; i < (asked ? 1 : c.line.count) && c.out; ++i) {
-        // Each square from a seed of its own, as New Puzzle makes it.
-        const PuzzleId id = asked ? *asked : PuzzleId{size, DrawSeed(random), ListFingerprint(dic)};
-        // A numbered square (today's, say) is found by its number.
-        if (!SquareOfId(id, words, [&] { return SquareEnumeration(words, size); }, square)) {
+    for (unsigned long i = 0; i < c.line.count && c.out; ++i) {
+        if (!SquareOfId(PuzzleId{size, DrawSeed(random), ListFingerprint(dic)}, words,
+                        [&] { return SquareEnumeration(words, size); }, square)) {
             c.out << kNoSquareFound << '\n';
             status = kExitNoSquare;
             continue;
         }
-        // The game's IDs name squares of 4 and 5.
-        PrintRows(square, c.out, size == 4 || size == 5 ? IdText(id) : std::string());
+        PrintRows(square, c.out);
     }
     return status;
 }
@@ -195,16 +244,15 @@ std::string Beside(const std::string& list, const std::string& name)
 
 int Today(const Context& c)
 {
-    TDic dic;
-    if (!Load(dic, c.line.operands[0], c)) return kExitFileError;
-    const CandidateWords words = CollectCandidates(dic, c.line.size);
-    const SquareEnumeration squares(words, c.line.size);
-    // The game's rule: the schedule beside the list, else the shuffle.
-    const std::string scheduleFile = Beside(c.line.operands[0], "Schedule.txt");
-    const auto schedule = scheduleFile.empty() ? std::nullopt : LoadSchedule(scheduleFile);
+    // The day's square as the game's Today's square opens it: from the
+    // schedule beside the list, else the shuffle.
+    GameSession session;
+    if (!Load(session, c.line.operands[0], c)) return kExitFileError;
     const CalendarDate date = c.line.date.value_or(LocalDate());
-    const Square square = TodaysSquare(date, squares, schedule ? &*schedule : nullptr, ListFingerprint(dic));
-    if (square.empty()) {
+    session.Act(c.line.size == 4 ? "size4" : "size5");
+    const bool found = session.Act("today:" + FormatDate(date)).found;
+    const Square& square = session.State().solution;
+    if (!found) {
         // No search to try again: the list has no such square at all.
         c.err << "lexigrid-dic: " << (c.line.operands[0] == "-" ? kStandardInput : c.line.operands[0])
               << ": no square of " << c.line.size << " letters a side can be made from this list\n";
@@ -215,10 +263,7 @@ int Today(const Context& c)
         return kExitOk;
     }
     // day: the square with its ID, then what its words mean, as the game shows them after the end.
-    const PuzzleId id{c.line.size, 0, ListFingerprint(dic),
-                      TodaysSquareIndex(date, c.line.size, squares.Count(), schedule ? &*schedule : nullptr,
-                                        ListFingerprint(dic))};
-    PrintRows(square, c.out, IdText(id));
+    PrintRows(square, c.out, session.IdText());
     const Definitions definitions = Definitions::Load(Beside(c.line.operands[0], "General.def"));
     std::set<std::string> seen;
     for (const std::string& word : square)

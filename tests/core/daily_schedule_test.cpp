@@ -93,9 +93,8 @@ TEST(DailySchedule, TheSessionTakesTheScheduleBesideTheList)
     const test::TempDir dir;
     const std::string words = "abba baab aaaa bbbb abab baba";
     const std::string list = dir.Write("General.dic", words);
-    test::RecordingPlatform platform;
     GameSession game;
-    game.LoadFile(list, platform);
+    game.LoadFile(list);
     const CandidateWords candidates = test::Candidates({"abba", "baab", "aaaa", "bbbb", "abab", "baba"});
     const SquareEnumeration squares(candidates, 4);
     ASSERT_GE(squares.Count(), 3u);
@@ -107,25 +106,25 @@ TEST(DailySchedule, TheSessionTakesTheScheduleBesideTheList)
     schedule.first = {2027, 3, 1};
     schedule.sides = {{4, squares.Count(), {scheduled}}};
     dir.Write("Schedule.txt", schedule.Text());
-    game.ChooseSize(4);
-    game.Today({2027, 3, 1});
+    game.Act("size4");
+    game.Act("today:2027-03-01");
     EXPECT_EQ(game.State().solution, squares.At(scheduled));
     EXPECT_EQ(game.IdText(), IdText({4, 0, game.ListFingerprint(), scheduled}));
     EXPECT_EQ(game.TodaysSquareLabel(), "Today's square, 2027-03-01");
 
     GameSession page;
-    page.LoadBytes(words, "General.dic", platform);
-    page.ChooseSize(4);
+    page.LoadBytes(words, "General.dic");
+    page.Act("size4");
     page.ScheduleUnreachable();
-    const Outcome refused = page.Today({2027, 3, 1});
+    const Outcome refused = page.Act("today:2027-03-01");
     EXPECT_EQ(test::Texts(refused.messages), std::vector<std::string>{kScheduleUnreachable});
     EXPECT_FALSE(refused.changed);
     EXPECT_FALSE(page.Id());
     page.SetSchedule(DailySchedule::Parse(schedule.Text()));
-    page.Today({2027, 3, 1});
+    page.Act("today:2027-03-01");
     EXPECT_EQ(page.State().solution, squares.At(scheduled));
     page.SetSchedule(std::nullopt);  // none: the shuffle's
-    page.Today({2027, 3, 1});
+    page.Act("today:2027-03-01");
     EXPECT_EQ(page.State().solution, squares.At(shuffled));
 }
 

@@ -17,11 +17,10 @@ constexpr const char* kCardSquare = "area card dart rear";
 
 class Session : public ::testing::Test {
 protected:
-    void Load(GameSession& game, const std::string& words) { game.LoadBytes(words, "General.dic", platform); }
+    void Load(GameSession& game, const std::string& words) { game.LoadBytes(words, "General.dic"); }
 
     void SetUp() override { session.SetClock([] { return std::int64_t{1000}; }, [] { return CalendarDate{2026, 12, 25}; }); }
 
-    test::RecordingPlatform platform;
     GameSession session;
 };
 
@@ -40,7 +39,7 @@ TEST_F(Session, TheCandidateWordsAreHeldOnceAfterEachNewPuzzle)
     };
     for (const auto& c : cases) {
         Load(session, c.words);
-        EXPECT_EQ(session.NewPuzzle(c.size).messages.empty(), c.found) << c.words;
+        EXPECT_EQ(session.Act("new" + std::to_string(c.size)).messages.empty(), c.found) << c.words;
         EXPECT_EQ(session.Candidates().Count(), c.candidates) << c.words;
         EXPECT_EQ(session.Id().has_value(), c.found) << c.words;
         // The word list keeps no second copy, nor the room one took.
@@ -51,15 +50,15 @@ TEST_F(Session, TheCandidateWordsAreHeldOnceAfterEachNewPuzzle)
 TEST_F(Session, AnOutcomeNamesTheCellsAndColumnsThatChanged)
 {
     Load(session, kCardSquare);
-    const Outcome made = session.NewPuzzle(4);
+    const Outcome made = session.Act("new4");
     EXPECT_FALSE(made.resized);  // four blank columns became four letters
     EXPECT_EQ(made.letterColumns, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(made.cells.size(), 16u);
-    const Outcome key = session.Key('e', 2, 1);
+    const Outcome key = session.Act(KeyMove('e', 2, 1));
     EXPECT_FALSE(key.resized);
     EXPECT_EQ(key.cells, (std::vector<CellAt>{{2, 1}, {1, 2}}));
     EXPECT_EQ(key.letterColumns, std::vector<int>{2});
-    const Outcome refused = session.Key('z', 2, 1);
+    const Outcome refused = session.Act(KeyMove('z', 2, 1));
     EXPECT_FALSE(refused.changed);
     EXPECT_TRUE(refused.cells.empty());
 }
@@ -86,30 +85,30 @@ TEST_F(Session, UndoAndRedoLaws)
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
         session.Seed(round);
-        session.NewPuzzle(round % 2 ? 5 : 4);
+        session.Act("new" + std::to_string(round % 2 ? 5 : 4));
         std::vector<GameState> states{session.State()};
         for (const Move& move : RandomMoves(random, 30)) {
-            if (session.Play(move).changed) states.push_back(session.State());
+            if (session.Act(move).changed) states.push_back(session.State());
         }
         // Undo after any sequence gives each earlier state back, in turn.
         for (std::size_t i = states.size() - 1; i > 0; --i) {
             ASSERT_TRUE(session.Allowed().undo);
-            session.Undo();
+            session.Act("undo");
             ASSERT_EQ(session.State(), states[i - 1]) << round;
         }
         EXPECT_FALSE(session.Allowed().undo);
         // Redo after undo gives each later one.
         for (std::size_t i = 1; i < states.size(); ++i) {
-            session.Redo();
+            session.Act("redo");
             ASSERT_EQ(session.State(), states[i]) << round;
         }
         EXPECT_FALSE(session.Allowed().redo);
         // A new move clears what could be redone.
         if (states.size() > 1) {
-            session.Undo();
-            bool moved = session.Restart().changed;
-            moved = session.Key('a', 1, 1).changed || moved;
-            moved = session.GiveUp().changed || moved;
+            session.Act("undo");
+            bool moved = session.Act("restart").changed;
+            moved = session.Act(KeyMove('a', 1, 1)).changed || moved;
+            moved = session.Act("giveup").changed || moved;
             if (moved) {
                 EXPECT_FALSE(session.Allowed().redo);
             }
@@ -121,25 +120,25 @@ TEST_F(Session, AnIdGivesItsSquareAgainAndRefusesWhatItCannotOpen)
 {
     Load(session, test::ReadFile(LEXIGRID_DIC_PATH));
     session.Seed(99);
-    session.NewPuzzle(5);
+    session.Act("new5");
     const std::string id = session.IdText();
     const Square square = session.State().solution;
-    session.Key('a', 1, 1);
+    session.Act(KeyMove('a', 1, 1));
 
     GameSession other;
     Load(other, test::ReadFile(LEXIGRID_DIC_PATH));
-    EXPECT_TRUE(other.OpenId(id).messages.empty());
+    EXPECT_TRUE(other.Act("open:" + std::string(id)).messages.empty());
     EXPECT_EQ(other.State().solution, square);
     EXPECT_EQ(other.IdText(), id);
     EXPECT_EQ(other.ChosenSize(), 5);
 
     const GameState before = session.State();
-    const Outcome malformed = session.OpenId("5-12-xyz");
+    const Outcome malformed = session.Act("open:" + std::string("5-12-xyz"));
     EXPECT_EQ(test::Texts(malformed.messages), std::vector<std::string>{MalformedId("5-12-xyz")});
     EXPECT_FALSE(malformed.changed);
     GameSession small;
     Load(small, kCardSquare);
-    EXPECT_EQ(test::Texts(small.OpenId(id).messages), std::vector<std::string>{kOtherListId});
+    EXPECT_EQ(test::Texts(small.Act("open:" + std::string(id)).messages), std::vector<std::string>{kOtherListId});
     EXPECT_EQ(session.State(), before);
     EXPECT_TRUE(session.Allowed().undo);  // the history stays too
 }
@@ -149,8 +148,8 @@ TEST_F(Session, AnIdGivesItsSquareAgainAndRefusesWhatItCannotOpen)
 TEST_F(Session, ASaveWithNoWholeGameBringsBackNone)
 {
     Load(session, kCardSquare);
-    session.NewPuzzle(4);
-    session.Key('r', 1, 1);
+    session.Act("new4");
+    session.Act(KeyMove('r', 1, 1));
     const std::string good = session.SaveText();
     const std::string id = session.IdText();
     const std::string damaged[] = {
@@ -168,7 +167,7 @@ TEST_F(Session, ASaveWithNoWholeGameBringsBackNone)
     for (const std::string& text : damaged) {
         GameSession fresh;
         Load(fresh, kCardSquare);
-        fresh.NewPuzzle(4);
+        fresh.Act("new4");
         EXPECT_FALSE(fresh.Restore(text)) << text;
         EXPECT_FALSE(fresh.Id()) << text;
         EXPECT_EQ(test::Dump(fresh.State()), "....|....|....|....") << text;

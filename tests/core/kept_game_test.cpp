@@ -36,7 +36,7 @@ class KeptGameTest : public ::testing::Test {
 protected:
     void Start(GameSession& game, std::uint64_t seed = 1, const char* words = kCardSquare)
     {
-        game.LoadBytes(words, "General.dic", platform);
+        game.LoadBytes(words, "General.dic");
         game.SetClock([this] { return nowMs; }, [this] { return today; });
         game.Seed(seed);
     }
@@ -44,7 +44,7 @@ protected:
     {
         Outcome last;
         for (const std::string& move : moves) {
-            last = game.Play(*ParseMove(move));
+            last = game.Act(*ParseMove(move));
             nowMs += 1000;
         }
         return last;
@@ -54,7 +54,7 @@ protected:
     {
         Outcome last;
         for (const std::string& move : moves) {
-            last = game.Play(*ParseMove(move));
+            last = game.Act(*ParseMove(move));
             nowMs += 1000;
             if (last.save) game.Store(store.Read(), [&](const std::string& text) { return store.Write(text); });
         }
@@ -92,7 +92,6 @@ protected:
         return text;
     }
 
-    test::RecordingPlatform platform;
     std::int64_t nowMs = 1'800'000'000'000;
     CalendarDate today = kChristmas;
 };
@@ -102,7 +101,7 @@ TEST_F(KeptGameTest, AGameComesBackWithItsHistoryAndItsRecord)
     GameSession game;
     Start(game);
     Play(game, {"new4", "r@1,1", "e@2,1", "restart", "a@3,1", "undo", "undo"});
-    game.ChooseSize(5);
+    game.Act("size5");
     const std::string id = game.IdText();
     const std::string saved = game.SaveText();
     EXPECT_EQ(saved, "lexigrid-game 2\nsize 5\nplayed cardreaart\npuzzle " + id +
@@ -117,13 +116,31 @@ TEST_F(KeptGameTest, AGameComesBackWithItsHistoryAndItsRecord)
     EXPECT_EQ(back.GameText(), game.GameText());
     EXPECT_EQ(back.SaveText(), saved);
     EXPECT_EQ(back.Totals(), game.Totals());
-    back.Redo();
-    back.Redo();
+    back.Act("redo");
+    back.Act("redo");
     EXPECT_EQ(test::Dump(back.State()), "CARD|A__A|R___|DA__");
 }
 
 // Whatever a save holds, reading it never loses a line: what this reader
 // does not know or cannot read comes back in what it writes.
+// The game played last comes back, even where a New Puzzle gives a grid as
+// the one before left it (a list of one square, played and taken back).
+TEST_F(KeptGameTest, TheNewPuzzlePlayedLastComesBackThoughItLooksAsTheOneBefore)
+{
+    // Either way round, as the IDs sort.
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        GameSession game;
+        Start(game, seed);
+        Play(game, {"new4", "r@1,1", "_@1,1", "new4"});
+        const std::string last = game.IdText();
+        GameSession again;
+        Start(again);
+        ASSERT_TRUE(again.Restore(game.SaveText()));
+        EXPECT_EQ(again.IdText(), last) << seed;
+        EXPECT_EQ(again.SaveText(), game.SaveText()) << seed;
+    }
+}
+
 TEST_F(KeptGameTest, WhatCannotBeReadIsKeptAndWrittenBack)
 {
     const std::string good = PlayedSave();
@@ -224,7 +241,7 @@ TEST_F(KeptGameTest, AFailedWriteIsToldOnceAndTriedAgain)
     PlayAndStore(game, store, {"new4", "r@1,1"});
     const std::string before = *store.text;
     store.failing = true;
-    const Outcome failed = game.Play(*ParseMove("e@2,1"));
+    const Outcome failed = game.Act(*ParseMove("e@2,1"));
     const auto write = [&](const std::string& text) { return store.Write(text); };
     EXPECT_EQ(game.Store(store.Read(), write).notice, kSaveFailed);
     EXPECT_FALSE(game.Store(store.Read(), write).notice);  // once
@@ -273,7 +290,7 @@ TEST_F(KeptGameTest, TwoSessionsOnOneStoreLoseNothing)
     // share without a lock): the next store of the first brings it back.
     const KeptText stale = store.Read();
     PlayAndStore(a, store, {"new4"});
-    b.Play(*ParseMove("new4"));
+    b.Act("new4");
     b.Store(stale, [&](const std::string& text) { return store.Write(text); });
     a.Store(store.Read(), [&](const std::string& text) { return store.Write(text); });
     later.Resume(store.Read());
@@ -281,7 +298,7 @@ TEST_F(KeptGameTest, TwoSessionsOnOneStoreLoseNothing)
     EXPECT_EQ(later.Played().Count(), 6u);
 
     // A reset in one window counts for both from then on.
-    a.ResetStatistics();
+    a.Act("reset-statistics");
     a.Store(store.Read(), [&](const std::string& text) { return store.Write(text); });
     nowMs += 1000;
     PlayAndStore(b, store, {"new4"});
@@ -299,11 +316,11 @@ TEST_F(KeptGameTest, OpeningWhatIsOpenGoesBackToIt)
     const std::string today = game.IdText();
     const auto played = [&] { return game.Totals().four.played; };
 
-    Outcome same = game.OpenId(today);
+    Outcome same = game.Act("open:" + std::string(today));
     EXPECT_TRUE(same.messages.empty());
     EXPECT_EQ(test::Dump(game.State()), "CARD|ARE_|RE__|D___");
     EXPECT_TRUE(game.Allowed().undo);
-    same = game.Play(*ParseMove("today:2026-12-25"));
+    same = game.Act(*ParseMove("today:2026-12-25"));
     EXPECT_EQ(test::Dump(game.State()), "CARD|ARE_|RE__|D___");
     EXPECT_EQ(played(), 1);
 
@@ -311,13 +328,13 @@ TEST_F(KeptGameTest, OpeningWhatIsOpenGoesBackToIt)
     Play(game, {"new4", "a@3,3"});
     const std::string other = game.IdText();
     EXPECT_NE(other, today);
-    const Outcome back = game.Play(*ParseMove("today:2026-12-25"));
+    const Outcome back = game.Act(*ParseMove("today:2026-12-25"));
     EXPECT_EQ(test::Dump(game.State()), "CARD|ARE_|RE__|D___");
     EXPECT_EQ(back.spoken, SpokenResumed(game.State()));
     EXPECT_EQ(game.TodaysSquareLabel(), "Today's square, 2026-12-25");
-    game.Undo();
+    game.Act("undo");
     EXPECT_EQ(test::Dump(game.State()), "CARD|AR__|R___|D___");
-    game.OpenId(other);
+    game.Act("open:" + std::string(other));
     EXPECT_EQ(game.State().Cell(3, 3), 'A');
     EXPECT_EQ(played(), 2);
 
@@ -326,7 +343,7 @@ TEST_F(KeptGameTest, OpeningWhatIsOpenGoesBackToIt)
     Start(later);
     later.Restore(game.SaveText());
     EXPECT_EQ(later.IdText(), other);
-    later.OpenId(today);
+    later.Act("open:" + std::string(today));
     EXPECT_EQ(test::Dump(later.State()), "CARD|AR__|R___|D___");
     EXPECT_TRUE(later.Allowed().redo);
     EXPECT_EQ(later.Totals().four.played, 2);
@@ -352,14 +369,14 @@ TEST_F(KeptGameTest, AnIdThatCannotBeOpenedChangesNothing)
     };
     const std::string saved = game.SaveText();
     for (const auto& c : cases) {
-        const Outcome refused = game.OpenId(c.id);
+        const Outcome refused = game.Act("open:" + std::string(c.id));
         EXPECT_EQ(test::Texts(refused.messages), std::vector<std::string>{c.message}) << c.id;
         EXPECT_FALSE(refused.changed || refused.save) << c.id;
         EXPECT_EQ(game.IdText(), id);
         EXPECT_EQ(game.SaveText(), saved) << c.id;
     }
     // Version 1 is the one left out.
-    EXPECT_TRUE(game.OpenId(id + "-v1").messages.empty());
+    EXPECT_TRUE(game.Act("open:" + std::string(id + "-v1")).messages.empty());
     EXPECT_EQ(game.IdText(), id);
 }
 
@@ -370,7 +387,7 @@ TEST_F(KeptGameTest, TimeAwayFromAGameIsNoneOfItsTime)
     GameSession game;
     Start(game);
     Play(game, {"new4", "r@1,1"});
-    game.SetHidden(true);
+    game.Act("hide").save;
     const std::string closed = game.SaveText();
     nowMs += 3'600'000;
     GameSession later;
@@ -383,7 +400,7 @@ TEST_F(KeptGameTest, TimeAwayFromAGameIsNoneOfItsTime)
     const std::string today = later.IdText();
     Play(later, {"new4"});
     nowMs += 86'400'000;
-    later.OpenId(today);
+    later.Act("open:" + std::string(today));
     Play(later, std::vector<std::string>(kSolve.begin() + 1, kSolve.end()));
     EXPECT_EQ(later.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + today);
 }

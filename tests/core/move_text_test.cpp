@@ -13,7 +13,7 @@ TEST(MoveText, EachMoveReadsBackAsItself)
                            "restart", "giveup", "undo", "redo", "new4", "new5", "check", "hint@2,1", "hint@0,0",
                            "today:2026-12-25", "today:2028-02-29", "new", "today", "size4", "size5",
                            "reset-statistics", "hide", "show", "open:4-1794063212-6b1e0a3c", "open: #5-1-0a1b2c3d ",
-                           "open:", "%{100}@1,1", "%{1f600}@2,1", "%{10ffff}@1,1"};
+                           "open:", "%{100}@1,1", "%{1f600}@2,1", "%{10ffff}@1,1", "reveal@2,1", "reveal@0,0"};
     for (const char* text : texts) {
         const auto move = ParseMove(text);
         ASSERT_TRUE(move) << text;
@@ -33,7 +33,8 @@ TEST(MoveText, WordsThatAreNoMove)
                              "new6", "Undo", "r@1.5,1", "r@99999999999,1", "check@1,1", "hint", "hint@1", "Hint@1,1",
                              "today:", "today:2027-02-29", "today:2026-1-05", "today2026-12-25", "new3", "size",
                              "size6", "hide@1,1", "Open:4-1-0a1b2c3d", "%{}@1,1", "%{41}@1,1", "%{ff}@1,1",
-                             "%{110000}@1,1", "%{-100}@1,1", "%{+100}@1,1", "%{1f600@1,1", "%{0001f600}@1,1"})
+                             "%{110000}@1,1", "%{-100}@1,1", "%{+100}@1,1", "%{1f600@1,1", "%{0001f600}@1,1",
+                             "reveal", "reveal@1", "Reveal@1,1"})
         EXPECT_FALSE(ParseMove(text)) << text;
     EXPECT_FALSE(ParseMoves("r@1,1 nonsense"));
     EXPECT_EQ(ParseMoves("  r@1,1   restart ")->size(), 2u);

@@ -28,7 +28,7 @@ TEST(PlayCases, EveryCaseOfTheSharedTable)
         SCOPED_TRACE(c.name);
         test::RecordingPlatform platform;
         GameSession session;
-        if (c.Has("words")) session.LoadBytes(c.One("words"), "General.dic", platform);
+        if (c.Has("words")) session.LoadBytes(c.One("words"), "General.dic");
         std::map<std::string, std::string> defined;  // "define W T" lines, in the file's order of words
         for (const std::string& line : c.All("define")) defined[line.substr(0, line.find(' '))] = line.substr(line.find(' ') + 1);
         std::string definitions = std::string(kDefinitionsHeader) + "\n";
@@ -41,7 +41,7 @@ TEST(PlayCases, EveryCaseOfTheSharedTable)
         int beeps = 0;
         Outcome last;
         for (const Move& move : *moves) {
-            last = session.Play(move);
+            last = session.Act(move);
             messages.insert(messages.end(), last.messages.begin(), last.messages.end());
             beeps += last.beeps;
             said.push_back(last.spoken);

@@ -177,15 +177,15 @@ TEST_F(Whole, StatusSaidAndMeaningsComeWithTheOutcome)
 TEST_F(Whole, EveryActionIsPossibleOrNotByItsName)
 {
     // The names whose answer depends on the game; every other is always possible.
-    const std::set<std::string> varying = {"giveup", "check", "hint", "undo", "redo", "share"};
+    const std::set<std::string> varying = {"giveup", "check", "hint", "reveal", "undo", "redo", "share"};
     const struct {
         const char* moves;
         std::set<std::string> possible;  // of `varying`
     } cases[] = {
         {"", {}},
-        {"new4", {"giveup", "check", "hint"}},
-        {"new4 r@1,1", {"giveup", "check", "hint", "undo"}},
-        {"new4 r@1,1 undo", {"giveup", "check", "hint", "redo"}},
+        {"new4", {"giveup", "check", "hint", "reveal"}},
+        {"new4 r@1,1", {"giveup", "check", "hint", "reveal", "undo"}},
+        {"new4 r@1,1 undo", {"giveup", "check", "hint", "reveal", "redo"}},
         {"new4 giveup", {"undo", "share"}},
         {"new4 r@1,1 e@2,1 a@3,1 a@2,2 r@3,2 t@3,3", {"undo", "share"}},
     };
@@ -249,6 +249,35 @@ TEST_F(Whole, OutOfSightThePuzzlesTimeStopsAndWhatIsKeptChanged)
     EXPECT_NE(session->ShareResult().find("solved in 0:05"), std::string::npos) << session->ShareResult();
 }
 
+TEST_F(Whole, ARevealCountsAsHelpAndComesBackWithTheKeptGame)
+{
+    const struct {
+        const char* moves;
+        const char* help;
+    } cases[] = {
+        {"new4 r@1,1 e@2,1 a@3,1 a@2,2 r@3,2 t@3,3", "no help"},
+        {"new4 reveal@1,1 reveal@2,2 reveal@3,3", "with help"},
+        {"new4 r@1,1 e@2,1 a@3,1 a@2,2 r@3,2 reveal@3,3", "with help"},
+        {"new4 r@1,1 e@2,1 a@3,1 reveal@1,1 a@2,2 r@3,2 t@3,3", "no help"},  // a row already right takes none
+        {"reveal@1,1 new4 r@1,1 e@2,1 a@3,1 a@2,2 r@3,2 t@3,3", "no help"},  // nor one before a square
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Play(c.moves);
+        EXPECT_NE(session->ShareResult().find(c.help), std::string::npos) << c.moves << ": " << session->ShareResult();
+    }
+
+    SetUp();
+    Play("new4 reveal@2,1 t@3,3 reveal@2,2 undo");
+    GameSession again;
+    again.LoadBytes(kCardSquare, "General.dic");
+    ASSERT_TRUE(again.Restore(session->SaveText()));
+    EXPECT_EQ(again.GameText(), "4-574995807-68c75d2d reveal@2,1 t@3,3");
+    EXPECT_EQ(again.State(), session->State());
+    EXPECT_TRUE(again.Act(std::string_view("redo")).changed);
+    EXPECT_EQ(test::Dump(again.State()), "CARD|AREA|REAR|DART");
+}
+
 TEST(LoadOutcome, ALoadSaysWhatWentWrongInItsMessagesAndDrawsEverything)
 {
     test::TempDir dir;
@@ -297,6 +326,7 @@ TEST(Actions, TheWindowsMenusAsTheyAre)
         {"Game", "today", "Today's square", 'T', true},
         {"Game", "check", "Check", 'k', false},
         {"Game", "hint", "Hint", 'H', false},
+        {"Game", "reveal", "Reveal word", 'v', false},
         {"Game", "totals", "Statistics...", 'S', false},
         {"Game", "share", "Share result", 'a', false},
         {"Game", "quit", "Quit", 'Q', true},

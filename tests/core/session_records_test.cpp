@@ -22,7 +22,7 @@ protected:
     void SetUp() override { Start(session); }
     void Start(GameSession& game)
     {
-        game.LoadBytes(kCardSquare, "General.dic", platform);
+        game.LoadBytes(kCardSquare, "General.dic");
         game.SetClock([this] { return nowMs; }, [this] { return today; });
         game.Seed(1);
     }
@@ -30,14 +30,13 @@ protected:
     {
         Outcome last;
         for (const char* move : moves) {
-            last = game.Play(*ParseMove(move));
+            last = game.Act(*ParseMove(move));
             nowMs += 1000;
         }
         return last;
     }
     Outcome Solve(GameSession& game) { return Play(game, std::vector<const char*>(std::begin(kSolve), std::end(kSolve))); }
 
-    test::RecordingPlatform platform;
     GameSession session;
     std::int64_t nowMs = 1'800'000'000'000;
     CalendarDate today = kChristmas;
@@ -47,27 +46,27 @@ protected:
 // same puzzle, the page's link where there is one.
 TEST_F(Records, TheClockStopsWhileTheGameIsOutOfSight)
 {
-    session.NewPuzzle(4);
-    EXPECT_FALSE(session.SetHidden(true));  // no letter yet: nothing to move
+    session.Act("new4");
+    EXPECT_FALSE(session.Act("hide").save);  // no letter yet: nothing to move
     nowMs += 60'000;
-    EXPECT_FALSE(session.SetHidden(false));
+    EXPECT_FALSE(session.Act("show").save);
     Play(session, {"r@1,1", "e@2,1"});
-    EXPECT_TRUE(session.SetHidden(true));   // kept, should the game be closed out of sight
-    EXPECT_FALSE(session.SetHidden(true));  // hidden once, from the first time
+    EXPECT_TRUE(session.Act("hide").save);   // kept, should the game be closed out of sight
+    EXPECT_FALSE(session.Act("hide").save);  // hidden once, from the first time
     nowMs += 3'600'000;
-    EXPECT_TRUE(session.SetHidden(false));  // the time away kept
-    EXPECT_FALSE(session.SetHidden(false));
+    EXPECT_TRUE(session.Act("show").save);  // the time away kept
+    EXPECT_FALSE(session.Act("show").save);
     Play(session, {"a@3,1", "a@2,2", "r@3,2", "t@3,3"});
     const std::string id = session.IdText();
     EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 solved in 0:05, no help\nPuzzle " + id);
     EXPECT_EQ(session.ShareResult("https://example.org/lexigrid/"),
               "Lexigrid 4x4 solved in 0:05, no help\nhttps://example.org/lexigrid/#" + id);
     // Hidden at the end: the time stops where it was hidden.
-    session.NewPuzzle(4);
+    session.Act("new4");
     Play(session, {"r@1,1"});
-    session.SetHidden(true);
+    session.Act("hide").save;
     nowMs += 600'000;
-    EXPECT_TRUE(session.GiveUp().ended);
+    EXPECT_TRUE(session.Act("giveup").ended);
     EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 given up after 0:01\nPuzzle " + session.IdText());
 }
 
@@ -75,9 +74,9 @@ TEST_F(Records, TheClockStopsWhileTheGameIsOutOfSight)
 // nothing is marked or placed, and the result stays as counted.
 TEST_F(Records, NoHelpAfterTheEnd)
 {
-    session.Play(*ParseMove("today:2026-12-25"));
+    session.Act(*ParseMove("today:2026-12-25"));
     Solve(session);
-    const Outcome checked = session.Check();
+    const Outcome checked = session.Act("check");
     EXPECT_FALSE(checked.check || checked.kept || !checked.spoken.empty() || !checked.finding.empty());
     Play(session, {"undo", "hint@3,3"});
     EXPECT_EQ(test::Dump(session.State()), "CARD|AREA|REAR|DAR_");
@@ -92,7 +91,7 @@ TEST_F(Records, NoHelpAfterTheEnd)
 // no end recorded.
 TEST_F(Records, NothingToHintShowsOnTheStatusLine)
 {
-    session.NewPuzzle(4);
+    session.Act("new4");
     Solve(session);
     std::string text = session.SaveText();
     const auto end = text.find(" end=solved");
@@ -101,7 +100,7 @@ TEST_F(Records, NothingToHintShowsOnTheStatusLine)
     GameSession kept;
     Start(kept);
     ASSERT_TRUE(kept.Restore(text));
-    const Outcome none = kept.Hint(1, 1);
+    const Outcome none = kept.Act("hint@1,1");
     EXPECT_EQ(none.spoken, kHintNone);
     EXPECT_EQ(kept.StatusLine(none), kHintNone);
     EXPECT_FALSE(none.changed);
@@ -119,7 +118,7 @@ std::string Table(const GameSession& game)
 // with a check; one given up after a hint; one shown and left.
 TEST_F(Records, AScriptedGamesStatisticsAndShareTexts)
 {
-    EXPECT_TRUE(session.Play(*ParseMove("today:2026-12-25")).kept);
+    EXPECT_TRUE(session.Act(*ParseMove("today:2026-12-25")).kept);
     EXPECT_EQ(session.TodaysSquareLabel(), "Today's square, 2026-12-25");
     EXPECT_EQ(session.ShareResult(), "");  // nothing before the end
     EXPECT_FALSE(session.Allowed().share);
@@ -133,21 +132,21 @@ TEST_F(Records, AScriptedGamesStatisticsAndShareTexts)
     Play(session, {"undo", "redo", "t@3,3", "t@3,3"});
     EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + session.IdText());
 
-    session.NewPuzzle(4);
+    session.Act("new4");
     EXPECT_EQ(session.TodaysSquareLabel(), "");
-    EXPECT_TRUE(session.Check().kept);
-    EXPECT_FALSE(session.Check().kept);  // help once is help
+    EXPECT_TRUE(session.Act("check").kept);
+    EXPECT_FALSE(session.Act("check").kept);  // help once is help
     Solve(session);
     EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 solved in 0:05, with help\nPuzzle " + session.IdText());
 
-    session.NewPuzzle(4);
-    EXPECT_EQ(session.Hint(1, 1).hinted, (CellAt{1, 1}));
+    session.Act("new4");
+    EXPECT_EQ(session.Act("hint@1,1").current, (CellAt{1, 1}));
     nowMs += 125'000;
-    EXPECT_TRUE(session.GiveUp().ended);
+    EXPECT_TRUE(session.Act("giveup").ended);
     EXPECT_EQ(session.ShareResult(), "Lexigrid 4x4 given up after 2:05\nPuzzle " + session.IdText());
-    EXPECT_FALSE(session.GiveUp().ended);  // once
+    EXPECT_FALSE(session.Act("giveup").ended);  // once
 
-    session.NewPuzzle(4);
+    session.Act("new4");
     EXPECT_EQ(Table(session),
               "Played: 4 / 0\nSolved: 2 / 0\nSolved without help: 1 / 0\nGiven up: 1 / 0\n"
               "Current run of days: 1 / 0\nBest run of days: 1 / 0\n"
@@ -159,21 +158,21 @@ TEST_F(Records, AScriptedGamesStatisticsAndShareTexts)
     // Today's square solved on another day is no run.
     GameSession late;
     Start(late);
-    late.Play(*ParseMove("today:2026-12-24"));
+    late.Act("today:2026-12-24");
     Solve(late);
     EXPECT_EQ(late.Totals().four.solved, 1);
     EXPECT_EQ(late.Totals().four.bestRun, 0);
 
-    EXPECT_TRUE(session.ResetStatistics().kept);
+    EXPECT_TRUE(session.Act("reset-statistics").kept);
     EXPECT_EQ(session.Totals(), PlayTotals{});
-    EXPECT_FALSE(session.ResetStatistics().kept);
+    EXPECT_FALSE(session.Act("reset-statistics").kept);
 }
 
 // The records, the clock and the help come back with the saved game, and
 // nothing of it is counted twice.
 TEST_F(Records, KeptWithTheSavedGame)
 {
-    session.Play(*ParseMove("today:2026-12-25"));
+    session.Act(*ParseMove("today:2026-12-25"));
     Play(session, {"r@1,1", "hint@2,1", "a@3,1"});
     const std::string saved = session.SaveText();
 
@@ -197,22 +196,22 @@ TEST_F(Records, KeptWithTheSavedGame)
 TEST_F(Records, NewPuzzleGivesNoSquareTwiceWhileOthersRemain)
 {
     GameSession game;
-    game.LoadBytes("aaaa aaab aaba abaa abab abba baaa baab bbab bbbb", "General.dic", platform);
+    game.LoadBytes("aaaa aaab aaba abaa abab abba baaa baab bbab bbbb", "General.dic");
     game.Seed(7);
     std::set<Square> seen;
     for (int i = 0; i < 200 && seen.size() == static_cast<std::size_t>(i); ++i) {
-        ASSERT_TRUE(game.NewPuzzle(4).messages.empty());
+        ASSERT_TRUE(game.Act("new4").messages.empty());
         seen.insert(game.State().solution);
         // Its ID gives it again, whether from a seed or by its number.
         GameSession other;
-        other.LoadBytes("aaaa aaab aaba abaa abab abba baaa baab bbab bbbb", "General.dic", platform);
-        other.OpenId(game.IdText());
+        other.LoadBytes("aaaa aaab aaba abaa abab abba baaa baab bbab bbbb", "General.dic");
+        other.Act("open:" + std::string(game.IdText()));
         EXPECT_EQ(other.State().solution, game.State().solution) << game.IdText();
     }
     const std::size_t all = seen.size();
     EXPECT_GT(all, 20u);
     EXPECT_EQ(game.Played().Count(), all);
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(game.NewPuzzle(4).messages.empty());
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(game.Act("new4").messages.empty());
     EXPECT_EQ(game.Played().Count(), all);
 }
 
@@ -224,29 +223,29 @@ TEST_F(Records, MeaningsAfterTheEndAndTheDifficulty)
                                               "card\tcard\ta piece of stiff paper\n"
                                               "rear\trear\tthe back\n"));
     session.SetFrequencies(*WordFrequencies::FromText("area 500\ncard 480\ndart 300\nrear 350\n"));
-    session.NewPuzzle(4);
+    session.Act("new4");
     EXPECT_EQ(session.PuzzleDifficulty(), RateDifficulty(session.State().solution, *WordFrequencies::FromText(
                                                                                       "area 500\ncard 480\ndart 300\nrear 350\n")));
     EXPECT_NE(session.DifficultyName(), "");
     EXPECT_TRUE(session.Meanings().empty());  // not before the end
-    const Outcome checked = session.Check();
+    const Outcome checked = session.Act("check");
     EXPECT_EQ(session.StatusLine(checked), session.DifficultyName() + ". " + checked.spoken);
     EXPECT_EQ(session.StatusLine(session.Everything()), session.DifficultyName());  // Check's finding goes
-    const Outcome given = session.GiveUp();
+    const Outcome given = session.Act("giveup");
     EXPECT_TRUE(given.ended);
     EXPECT_EQ(session.Meanings(), (std::vector<std::string>{"card: a piece of stiff paper", "area: a part of a surface",
                                                             "rear: the back", "dart"}));
     EXPECT_EQ(session.Said(given), given.spoken + " card: a piece of stiff paper area: a part of a surface rear: the back dart");
     EXPECT_EQ(session.Said(session.Everything()), "");  // the meanings are said when the puzzle ends only
-    session.Undo();
+    session.Act("undo");
     EXPECT_TRUE(session.Meanings().empty());  // the grid's words: none while a cell is empty
-    session.Redo();
+    session.Act("redo");
     EXPECT_EQ(session.Meanings().size(), 4u);
 
     GameSession none;  // no definitions file: no meanings
     Start(none);
-    none.NewPuzzle(4);
-    none.GiveUp();
+    none.Act("new4");
+    none.Act("giveup");
     EXPECT_TRUE(none.Meanings().empty());
 }
 
@@ -258,10 +257,10 @@ TEST_F(Records, TheFilesBesideTheList)
     dir.Write("General.def", std::string(kDefinitionsHeader) + "\ncard\tcard\ta piece of stiff paper\n");
     dir.Write("Frequencies.txt", "area 500\ncard 480\ndart 300\nrear 350\n");
     GameSession game;
-    game.LoadFile(list, platform);
-    game.NewPuzzle(4);
+    game.LoadFile(list);
+    game.Act("new4");
     EXPECT_NE(game.DifficultyName(), "");
-    game.GiveUp();
+    game.Act("giveup");
     EXPECT_EQ(game.Meanings().front(), "card: a piece of stiff paper");
 }
 

@@ -123,6 +123,25 @@ KeyEffect Key(GameState& state, char key, int col, int row, const CandidateWords
     return effect;
 }
 
+KeyEffect RevealRow(GameState& state, int row, const CandidateWords& candidates)
+{
+    if (!state.hasSquare || row <= 0 || row >= state.wordSize) return {true};
+    KeyEffect effect;
+    for (int col = 1; col < state.wordSize; ++col) {
+        // The cell (col, row) is letter `row` of word `col`.
+        const std::string& word = state.solution[static_cast<std::size_t>(col)];
+        if (static_cast<std::size_t>(row) >= word.size()) return {true};
+        const char wanted = word[static_cast<std::size_t>(row)];
+        // A letter typed where it already stands would empty the cell.
+        if (CellLetter(state, col, row) == static_cast<unsigned char>(wanted)) continue;
+        const KeyEffect key = Key(state, wanted, col, row, candidates);
+        if (!key.changed) continue;
+        effect.changed = true;
+        effect.message = key.message;
+    }
+    return effect;
+}
+
 void Restart(GameState& state)
 {
     // Kept from the original: the tally stays as it is.

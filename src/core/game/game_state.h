@@ -75,6 +75,11 @@ KeyEffect Key(GameState& state, char key, int col, int row, const CandidateWords
 void Restart(GameState& state);
 // Needs a square: the caller refuses it otherwise.
 void GiveUp(GameState& state);
+// The square's word of `row` (1 to the side less 1) into that row, and so
+// into its column: each cell that does not hold its letter gets it, typed
+// as a key. Refused without a square or outside the player's rows; a
+// message as the last key that changed a cell gives it.
+KeyEffect RevealRow(GameState& state, int row, const CandidateWords& candidates);
 
 // The character as the rules read it: A to Z and a to z as a to z, the
 // space, NUL, Backspace and Delete as a space; anything else as itself.

@@ -63,6 +63,7 @@ std::string MoveText(const Move& move)
     case Move::Kind::Check: return "check";
     case Move::Kind::Today: return move.date ? "today:" + FormatDate(*move.date) : "today";
     case Move::Kind::Hint: return At("hint", move);
+    case Move::Kind::Reveal: return At("reveal", move);
     case Move::Kind::Open: return "open:" + move.id;
     case Move::Kind::Size: return "size" + std::to_string(move.size);
     case Move::Kind::ResetStatistics: return "reset-statistics";
@@ -106,8 +107,8 @@ std::optional<Move> ParseMove(std::string_view text)
     if (!ParseInt(text.substr(at + 1, comma - at - 1), move.col) || !ParseInt(text.substr(comma + 1), move.row))
         return std::nullopt;
     const std::string_view word = text.substr(0, at);
-    if (word == "hint") {
-        move.kind = Move::Kind::Hint;
+    if (word == "hint" || word == "reveal") {
+        move.kind = word == "hint" ? Move::Kind::Hint : Move::Kind::Reveal;
         return move;
     }
     const auto key = ParseKey(word);

@@ -18,6 +18,7 @@ namespace lexigrid {
 //   "undo", "redo";             "new4", "new5" New Puzzle of 4 or 5;
 //   "new"     New Puzzle of the chosen size;
 //   "check" Check;              "hint@2,1" Hint with the current cell there;
+//   "reveal@2,1" the square's word through the current cell, row 1 there;
 //   "today"   today's square of the chosen size, by the session's clock;
 //   "today:2026-12-25" that day's square of the chosen size;
 //   "open:4-1794063212-6b1e0a3c" the puzzle of an ID (or a link) as typed;
@@ -28,11 +29,11 @@ namespace lexigrid {
 struct Move {
     enum class Kind : std::uint8_t {
         Key, Restart, GiveUp, Undo, Redo, NewPuzzle, Check, Hint, Today,
-        Open, Size, ResetStatistics, Hide, Show,
+        Open, Size, ResetStatistics, Hide, Show, Reveal,
     };
     Kind kind = Kind::Key;
     char32_t key = U' ';  // a code point; the game holds those of a byte only
-    int col = 0;  // Key, Hint
+    int col = 0;  // Key, Hint, Reveal
     int row = 0;
     int size = 4;  // NewPuzzle (0: the chosen size), Size
     std::optional<CalendarDate> date{};  // Today; none: the session's own date

@@ -34,6 +34,9 @@ KeyEffect Puzzle::Apply(const Move& move, const CandidateWords& words)
         rules::GiveUp(state_);
         return {false, !(state_ == before)};
     }
+    case Move::Kind::Reveal:
+        if (!MayFill(move.col, move.row)) return {true};
+        return rules::RevealRow(state_, move.row, words);
     default: return {true};
     }
 }

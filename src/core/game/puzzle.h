@@ -27,8 +27,9 @@ public:
     // The same puzzle from its start again.
     void Again();
 
-    // A move of the game: a key, Restart or I give up (any other is
-    // refused); `words` decide whether a full grid is solved.
+    // A move of the game: a key, Restart, I give up or a word revealed at a
+    // player's cell (any other is refused); `words` decide whether a full
+    // grid is solved.
     KeyEffect Apply(const Move& move, const CandidateWords& words);
 
     // The player's grid as letters, a space for an empty cell.

@@ -26,6 +26,7 @@ const std::vector<ActionInfo>& Actions()
         {"today", kTodaysSquareCaption, 'T', kGameMenuTitle, true, false, true},
         {"check", kCheckCaption, 'k', kGameMenuTitle, false, false, true},
         {"hint", kHintCaption, 'H', kGameMenuTitle, false, true, true},
+        {"reveal", kRevealCaption, kRevealAccessKey, kGameMenuTitle, false, true, true},
         {"totals", kStatisticsMenuCaption, 'S', kGameMenuTitle, false, false, false},
         {"share", kShareCaption, 'a', kGameMenuTitle, false, false, false},
         {"quit", kQuitCaption, 'Q', kGameMenuTitle, true, false, false},

@@ -134,6 +134,7 @@ Outcome GameSession::Act(const Move& move)
     case Move::Kind::Redo: outcome = Redo(); break;
     case Move::Kind::Check: outcome = Check(); break;
     case Move::Kind::Hint: outcome = Hint(move.col, move.row); break;
+    case Move::Kind::Reveal: outcome = Reveal(move.col, move.row); break;
     case Move::Kind::Size: outcome = ChooseSize(move.size); break;
     case Move::Kind::ResetStatistics: outcome = ResetStatistics(); break;
     case Move::Kind::Hide:

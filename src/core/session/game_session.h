@@ -221,6 +221,10 @@ private:
     // Applies a move to the state; `effect` gets its messages and beeps.
     bool Apply(const Move& move, Outcome& effect);
     void Ended(PuzzleEnd end, Outcome& outcome);
+    // The square's word through the current cell (col, row), or through the
+    // cell a hint would fill when that is none of the player's; counts as
+    // help, and is one step of the history.
+    Outcome Reveal(int col, int row);
     // A key move: a character beyond a byte is refused as any refused key is.
     Outcome TypeKey(const Move& move);
     // The outcome made whole: what is said and shown of it, from the state

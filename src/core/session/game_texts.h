@@ -235,6 +235,9 @@ inline constexpr const char* kScheduleUnreachable =
 
 inline constexpr const char* kCheckCaption = "Check";
 inline constexpr const char* kHintCaption = "Hint";
+// Reveal word: the square's word through the current cell, its row and column.
+inline constexpr const char* kRevealCaption = "Reveal word";
+inline constexpr char kRevealAccessKey = 'v';
 inline constexpr const char* kShareCaption = "Share result";
 inline constexpr MenuItem kCheckItem{kCheckCaption, 'k'};
 inline constexpr MenuItem kHintItem{kHintCaption, 'H'};

@@ -6,8 +6,8 @@
 
 namespace lexigrid {
 
-// A move of the game as the session's history keeps it: a key, Restart or
-// I give up that changed the game. Only such moves are kept, so the key is
+// A move of the game as the session's history keeps it: a key, Restart,
+// I give up or a word revealed, that changed the game. Only such moves are kept, so the key is
 // a byte and the cell one of the grid's: four bytes a move.
 struct PlayedMove {
     Move::Kind kind = Move::Kind::Key;

@@ -88,7 +88,8 @@ bool GameSession::Replay(const KeptGame& game)
     for (const Move& move : *moves) {
         // Only moves that changed the game are kept; any other is damage.
         const std::size_t before = steps_.size();
-        if (move.kind != Move::Kind::Key && move.kind != Move::Kind::Restart && move.kind != Move::Kind::GiveUp)
+        if (move.kind != Move::Kind::Key && move.kind != Move::Kind::Restart && move.kind != Move::Kind::GiveUp &&
+            move.kind != Move::Kind::Reveal)
             whole = false;
         else
             whole = (PlayStep(move), steps_.size() != before);

@@ -32,6 +32,16 @@ bool GameSession::Apply(const Move& move, Outcome& outcome)
         outcome.spoken = SpokenGiveUp(State());
         if (!replaying_) Ended(PuzzleEnd::GivenUp, outcome);
         return effect.changed;
+    case Move::Kind::Reveal:
+        if (!effect.changed) return false;
+        outcome.spoken = SpokenReveal(State(), move.row);
+        if (effect.message) outcome.messages.push_back(MessageOf(effect.message));
+        if (PuzzleEntry* entry = Entry(); entry && !replaying_) {
+            if (!entry->clock.firstLetterMs) outcome.kept = true;
+            entry->clock.LetterPlaced(nowMs_());
+            if (effect.message) Ended(PuzzleEnd::Solved, outcome);
+        }
+        return true;
     default: return false;
     }
 }
@@ -143,6 +153,32 @@ Outcome GameSession::Hint(int col, int row)
     outcome.kept = outcome.save = true;
     outcome.hinted = CellAt{hint->col, hint->row};
     if (!outcome.spoken.empty()) outcome.spoken = HintSaid(outcome.spoken);
+    return outcome;
+}
+
+Outcome GameSession::Reveal(int col, int row)
+{
+    if (!Allowed().help) return Finish(State(), {});
+    if (!puzzle_.MayFill(col, row)) {
+        const auto hint = puzzle_.HintAt(col, row);
+        if (!hint) return Finish(State(), {});
+        col = hint->col;
+        row = hint->row;
+    }
+    // Help before the letters, as a hint's: a word that solves the square is a solve with help.
+    PuzzleEntry* entry = Entry();
+    const bool helped = entry && entry->helped;
+    if (entry) entry->helped = true;
+    Move reveal{Move::Kind::Reveal};
+    reveal.col = col;
+    reveal.row = row;
+    Outcome outcome = PlayStep(reveal);
+    if (!outcome.changed) {
+        // The row was right already: nothing happened, and no help was taken.
+        if (entry) entry->helped = helped;
+        return outcome;
+    }
+    outcome.kept = outcome.save = true;
     return outcome;
 }
 

@@ -134,6 +134,9 @@ Outcome GameSession::Start(const GameState& before, const std::optional<PuzzleId
     steps_.clear();
     at_ = 0;
     gameUnknown_.clear();
+    // The game played last, even when it looks as the one before did (a
+    // list of one square): it is the one to come back next time.
+    if (!replaying_) lastChangeMs_ = nowMs_();
     Outcome outcome;
     if (!id) {
         puzzle_.Blank(size);

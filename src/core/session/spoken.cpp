@@ -114,6 +114,19 @@ std::string SpokenRestart(const GameState& state)
     return "Restarted, given word " + given + ", " + empty + ".";
 }
 
+std::string SpokenReveal(const GameState& state, int row)
+{
+    std::string out = kRevealCaption;
+    out += ':';
+    for (int c = 0; c < state.wordSize; ++c) {
+        out += ' ';
+        out += state.Cell(c, row);
+    }
+    const std::string n = std::to_string(row + 1);
+    out.append(", row ").append(n).append(" and column ").append(n);
+    return out;
+}
+
 std::string SpokenGiveUp(const GameState& state) { return "The square:" + Rows(state) + "."; }
 
 std::string SpokenHistory(const char* what, const GameState& state)

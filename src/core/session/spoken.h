@@ -33,6 +33,10 @@ std::string SpokenResumed(const GameState& state);
 // After Restart puzzle: what the grid now holds.
 std::string SpokenRestart(const GameState& state);
 
+// After a word revealed through (col, row): that row's letters, and the
+// row and column they fill.
+std::string SpokenReveal(const GameState& state, int row);
+
 // After I give up: the square's words, row by row.
 std::string SpokenGiveUp(const GameState& state);
 
