@@ -255,6 +255,19 @@ inEngines("the page", (browser) => {
         });
       });
 
+      test("Reveal word fills the current cell's row and column, as one step that Undo takes back", () =>
+        withPage(device, kCardSquare, async (tab) => {
+          assert.equal(await isDisabled(tab, "[data-move=reveal]"), true);
+          await press(tab, "#make-btn");
+          await press(tab, cell(2, 1));
+          await press(tab, "[data-move=reveal]");
+          assert.equal(await gridDump(tab), "CARD|AREA|RE__|DA__");
+          assert.equal(await tableDump(tab), "A3/2 E2/2 R3/1 T1/0");
+          await press(tab, "#undo-btn");
+          assert.equal(await gridDump(tab), "CARD|A___|R___|D___");
+          await noViolations(tab, "after Reveal word");
+        }));
+
       test("switching the word size", () =>
         withPage(device, undefined, async (tab) => {
           if (onPhone) await tab.tap("#word-size label:last-of-type");
