@@ -1,5 +1,6 @@
 // The JavaScript face of the game session; README.md beside this file
-// describes it. It only translates: every rule and text is the core's.
+// describes it. It only translates: every rule, text and decision is the
+// core's.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -9,141 +10,105 @@
 
 #include "session/game_session.h"
 #include "session/game_texts.h"
-#include "words/in_out_error.h"
 #include "session/spoken.h"
+#include "words/in_out_error.h"
 
 namespace lexigrid {
 namespace {
 
 using emscripten::val;
 
-// A list's load says nothing itself: the page shows the message its call
-// returns, and the busy pointer and the beep are the page's business too.
-class SilentPlatform : public Platform {
-public:
-    void ShowMessage(const std::string&) override {}
-    void SetBusy(bool) override {}
-    void Beep() override {}
-};
+template <class Items>
+val Array(const Items& items)
+{
+    val out = val::array();
+    for (const auto& item : items) out.call<void>("push", item);
+    return out;
+}
 
 template <class Strings>
-val Array(const Strings& strings)
+val Strings(const Strings& strings)
 {
     val out = val::array();
     for (const auto& text : strings) out.call<void>("push", std::string(text));
     return out;
 }
 
+val Cell(const CellAt& cell)
+{
+    val out = val::object();
+    out.set("col", cell.col);
+    out.set("row", cell.row);
+    return out;
+}
+
 // Rows of cell texts: rows[r][c] is cell (c, r).
-val Lettergrid(const GameSession& game)
+val Rows(const GridTexts& grid)
 {
-    const GameState& state = game.State();
     val rows = val::array();
-    for (int r = 0; r < state.wordSize; ++r) {
+    for (int r = 0; r < grid.rows; ++r) {
         val row = val::array();
-        for (int c = 0; c < state.wordSize; ++c) row.call<void>("push", CellText(state.Cell(c, r)));
+        for (int c = 0; c < grid.cols; ++c) row.call<void>("push", grid.At(c, r));
         rows.call<void>("push", row);
     }
     return rows;
 }
 
-val StatsGrid(const GameSession& game)
-{
-    const GameState& state = game.State();
-    val rows = val::array();
-    for (int r = 0; r < 3; ++r) {
-        val row = val::array();
-        row.call<void>("push", std::string(state.labelled ? kStatsLabels[r] : ""));
-        for (const LetterColumn& column : state.letters)
-            row.call<void>("push", r == 0 ? CellText(column.letter) : CountText(r == 1 ? column.needed : column.used));
-        rows.call<void>("push", row);
-    }
-    return rows;
-}
-
-val Possibles(const Possible& possible)
+val OutcomeOf(const Outcome& outcome)
 {
     val out = val::object();
-    out.set("giveUp", possible.giveUp);
-    out.set("undo", possible.undo);
-    out.set("redo", possible.redo);
-    out.set("help", possible.help);
-    out.set("share", possible.share);
-    return out;
-}
-
-val CheckOf(const GridCheck& check)
-{
-    val out = val::object();
-    val rows = val::array();
-    for (const int row : check.rowsNotWords) rows.call<void>("push", row);
-    val overused = val::array();
-    for (const LetterOverused& letter : check.overused) {
-        val one = val::object();
-        one.set("letter", std::string(1, letter.letter));
-        one.set("placed", letter.placed);
-        one.set("needed", letter.needed);
-        overused.call<void>("push", one);
-    }
-    out.set("rowsNotWords", rows);
-    out.set("overused", overused);
-    return out;
-}
-
-val OutcomeOf(const GameSession& game, const Outcome& outcome, bool newPuzzle = false)
-{
-    val out = val::object();
-    out.set("messages", Array(outcome.messages));
-    out.set("beeps", outcome.beeps);
-    out.set("spoken", outcome.spoken);
     out.set("changed", outcome.changed);
+    out.set("resized", outcome.resized);
+    out.set("found", outcome.found);
+    out.set("chosenSize", outcome.chosenSize);
+    val cells = val::array();
+    for (const CellAt& cell : outcome.cells) cells.call<void>("push", Cell(cell));
+    out.set("cells", cells);
+    out.set("letterColumns", Array(outcome.letterColumns));
+    val messages = val::array();
+    for (const Message& message : outcome.messages) {
+        val one = val::object();
+        one.set("text", message.text);
+        one.set("lines", Strings(message.lines));
+        messages.call<void>("push", one);
+    }
+    out.set("messages", messages);
+    out.set("beeps", outcome.beeps);
+    out.set("said", outcome.said);
+    out.set("status", outcome.status);
     out.set("summary", outcome.summary);
-    out.set("possible", Possibles(outcome.possible));
-    out.set("kept", outcome.kept);
+    out.set("meanings", outcome.meanings ? Strings(*outcome.meanings) : val::null());
+    val marks = val::object();
+    marks.set("rows", Array(outcome.marks.rows));
+    marks.set("letterColumns", Array(outcome.marks.letterColumns));
+    out.set("marks", marks);
+    out.set("current", outcome.current ? Cell(*outcome.current) : val::null());
+    val possible = val::object();
+    for (const auto& [name, enabled] : outcome.possible) possible.set(name, enabled);
+    out.set("possible", possible);
     out.set("save", outcome.save);
     out.set("notice", outcome.notice ? val(*outcome.notice) : val::null());
     out.set("ended", outcome.ended);
-    if (outcome.hinted) {
-        val cell = val::object();
-        cell.set("col", outcome.hinted->col);
-        cell.set("row", outcome.hinted->row);
-        out.set("hinted", cell);
-    } else {
-        out.set("hinted", val::null());
-    }
-    out.set("check", outcome.check ? CheckOf(*outcome.check) : val::null());
-    out.set("status", game.StatusLine(outcome));
-    if (newPuzzle) out.set("found", game.State().hasSquare && outcome.messages.empty());
     return out;
 }
 
 // The list's bytes are copied once, straight from the page's array into the
 // string the core takes, where running out of memory is the core's error
 // like any other: a copy made by the binding itself would fail outside it.
-std::string LoadList(GameSession& game, val bytes, const std::string& name)
+val LoadList(GameSession& game, val bytes, const std::string& name)
 {
     std::string copy;
     try {
         copy.resize(bytes["length"].as<std::size_t>());
     } catch (const std::bad_alloc&) {
-        return InOutError(name, std::strerror(ENOMEM)).what();
+        // The list as it was, and the core's error for the memory wanting.
+        Outcome failed = game.Everything();
+        failed.messages.push_back(MessageOf(InOutError(name, std::strerror(ENOMEM)).what()));
+        return OutcomeOf(failed);
     }
     val(emscripten::typed_memory_view(copy.size(), reinterpret_cast<unsigned char*>(copy.data())))
         .call<void>("set", bytes);
-    SilentPlatform platform;
-    try {
-        game.LoadBytes(std::move(copy), name, platform);
-    } catch (const InOutError& error) {
-        return error.what();
-    }
-    return {};
-}
-
-std::string MissingList(GameSession& game, const std::string& name)
-{
-    SilentPlatform platform;
-    game.LoadBytes({}, name, platform);
-    return DictionaryNotFound(name);
+    return OutcomeOf(game.LoadBytes(std::move(copy), name));
 }
 
 // What the page found in its storage: kind as KeptText::Kind counts them
@@ -157,50 +122,49 @@ KeptText KeptOf(int kind, const std::string& text)
 // not throw (a JavaScript exception would unwind past the core).
 val Store(GameSession& game, int kind, const std::string& text, val write)
 {
-    return OutcomeOf(game, game.Store(KeptOf(kind, text), [&](const std::string& bytes) {
+    return OutcomeOf(game.Store(KeptOf(kind, text), [&](const std::string& bytes) {
         return write(bytes).as<bool>();
     }));
-}
-
-// A move in the game's notation; null for a text that is no move.
-val Play(GameSession& game, const std::string& text)
-{
-    const auto move = ParseMove(text);
-    if (!move) return val::null();
-    return OutcomeOf(game, game.Play(*move), move->kind == Move::Kind::NewPuzzle || move->kind == Move::Kind::Today);
 }
 
 val Texts()
 {
     val texts = val::object();
     texts.set("title", std::string(kTitle));
-    texts.set("makeButton", std::string(kMakeBtnCaption));
-    texts.set("showButton", std::string(kShowBtnCaption));
-    texts.set("restartButton", std::string(kRestartBtnCaption));
-    texts.set("undoButton", std::string(kUndoCaption));
-    texts.set("redoButton", std::string(kRedoCaption));
     texts.set("wordSize", std::string(kWordSizeCaption));
-    texts.set("wordSizeItems", Array(kWordSizeItems));
-    texts.set("statsLabels", Array(kStatsLabels));
-    texts.set("memoLines", Array(kMemoLines));
+    texts.set("wordSizeItems", Strings(kWordSizeItems));
+    texts.set("memoParagraphs", Strings(MemoParagraphs()));
     texts.set("creditUrl", std::string(kCredit.url));
     texts.set("creditText", std::string(kCredit.text));
-    texts.set("todaysSquare", std::string(kTodaysSquareCaption));
-    texts.set("check", std::string(kCheckCaption));
-    texts.set("hint", std::string(kHintCaption));
-    texts.set("share", std::string(kShareCaption));
     texts.set("shareCopied", std::string(kShareCopied));
     texts.set("shareNotCopied", std::string(kShareNotCopied));
     texts.set("giveUpQuestion", std::string(kGiveUpQuestion));
     texts.set("giveUpConfirm", std::string(kGiveUpConfirm));
     texts.set("giveUpCancel", std::string(kGiveUpCancel));
     texts.set("statistics", std::string(kStatisticsCaption));
-    texts.set("totalsSizes", Array(kTotalsSizes));
+    texts.set("totalsSizes", Strings(kTotalsSizes));
     texts.set("statisticsReset", std::string(kStatisticsReset));
     texts.set("resetStatisticsQuestion", std::string(kResetStatisticsQuestion));
     texts.set("reset", std::string(kResetCaption));
     texts.set("cancel", std::string(kCancelCaption));
     return texts;
+}
+
+val ActionsOf()
+{
+    val out = val::array();
+    for (const ActionInfo& action : Actions()) {
+        val one = val::object();
+        one.set("name", action.name);
+        one.set("caption", action.caption);
+        one.set("accessKey", action.accessKey ? std::string(1, action.accessKey) : std::string());
+        one.set("menu", action.menu);
+        one.set("separatorBefore", action.separatorBefore);
+        one.set("atCell", action.atCell);
+        one.set("move", action.move);
+        out.call<void>("push", one);
+    }
+    return out;
 }
 
 val TotalsRowsOf(const GameSession& game)
@@ -219,38 +183,49 @@ val TotalsRowsOf(const GameSession& game)
 EMSCRIPTEN_BINDINGS(lexigrid)
 {
     emscripten::function("texts", &Texts);
+    emscripten::function("actions", &ActionsOf);
     emscripten::function("spokenCell", &SpokenCell);
     emscripten::class_<GameSession>("Game")
         .constructor<>()
         .function("loadList", &LoadList)
-        .function("missingList", &MissingList)
+        // No list came (the page has no files to look for): an empty one, and
+        // what the window says of a missing file.
+        .function("missingList", +[](GameSession& game, const std::string& name) {
+            Outcome outcome = game.LoadBytes({}, name);
+            outcome.messages.insert(outcome.messages.begin(), MessageOf(DictionaryNotFound(name)));
+            return OutcomeOf(outcome);
+        })
         .function("seed", +[](GameSession& game, double seed) { game.Seed(static_cast<std::uint64_t>(seed)); })
         .function("seedFromClock", +[](GameSession& game) { game.SeedFromClock(); })
-        .function("newPuzzle", +[](GameSession& game, int size) { return OutcomeOf(game, game.NewPuzzle(size), true); })
-        .function("openId", +[](GameSession& game, const std::string& id) { return OutcomeOf(game, game.OpenId(id), true); })
+        .function("act", +[](GameSession& game, const std::string& move) { return OutcomeOf(game.Act(move)); })
+        // A typed character as its code point; a number that is none is
+        // taken as past every one, which the game refuses as it does them.
         .function("key", +[](GameSession& game, int code, int col, int row) {
-            // A code beyond a byte is no character of the game's.
-            if (code < 0 || code > 255) return OutcomeOf(game, Outcome{.possible = game.Allowed()});
-            return OutcomeOf(game, game.Key(static_cast<char>(static_cast<unsigned char>(code)), col, row));
+            Move move;
+            move.kind = Move::Kind::Key;
+            move.key = static_cast<char32_t>(code >= 0 && code <= 0x10FFFF ? code : 0x110000);
+            move.col = col;
+            move.row = row;
+            return OutcomeOf(game.Act(move));
         })
-        .function("restart", +[](GameSession& game) { return OutcomeOf(game, game.Restart()); })
-        .function("giveUp", +[](GameSession& game) { return OutcomeOf(game, game.GiveUp()); })
-        .function("undo", +[](GameSession& game) { return OutcomeOf(game, game.Undo()); })
-        .function("redo", +[](GameSession& game) { return OutcomeOf(game, game.Redo()); })
-        .function("play", &Play)
-        .function("today", +[](GameSession& game, int year, int month, int day) {
-            return OutcomeOf(game, game.Today({year, month, day}), true);
+        .function("everything", +[](const GameSession& game) { return OutcomeOf(game.Everything()); })
+        .function("lettergrid", +[](const GameSession& game) { return Rows(game.LettergridTexts()); })
+        .function("statsGrid", +[](const GameSession& game) { return Rows(game.StatsGridTexts()); })
+        .function("mayFill", +[](const GameSession& game, int col, int row) { return game.MayFill(col, row); })
+        .function("setAdvanceAfterLetter", +[](GameSession& game, bool on) { game.SetAdvanceAfterLetter(on); })
+        .function("id", +[](const GameSession& game) { return game.IdText(); })
+        .function("gameText", +[](const GameSession& game) { return game.GameText(); })
+        .function("saveText", +[](const GameSession& game) { return game.SaveText(); })
+        .function("restore", +[](GameSession& game, const std::string& text) { return game.Restore(text); })
+        .function("resume", +[](GameSession& game, int kind, const std::string& text) {
+            return OutcomeOf(game.Resume(KeptOf(kind, text)));
         })
-        .function("todayLocal", +[](GameSession& game) { return OutcomeOf(game, game.Today(LocalDate()), true); })
-        .function("check", +[](GameSession& game) { return OutcomeOf(game, game.Check()); })
-        .function("hint", +[](GameSession& game, int col, int row) { return OutcomeOf(game, game.Hint(col, row)); })
-        .function("todaysSquareLabel", +[](const GameSession& game) { return game.TodaysSquareLabel(); })
-        .function("difficultyName", +[](const GameSession& game) { return game.DifficultyName(); })
+        .function("store", &Store)
+        .function("merge", +[](GameSession& game, int kind, const std::string& text) {
+            return OutcomeOf(game.Merge(KeptOf(kind, text)));
+        })
         .function("shareResult", +[](const GameSession& game, const std::string& address) { return game.ShareResult(address); })
-        .function("setHidden", +[](GameSession& game, bool hidden) { return game.SetHidden(hidden); })
-        .function("meanings", +[](const GameSession& game) { return Array(game.Meanings()); })
         .function("totalsRows", &TotalsRowsOf)
-        .function("resetStatistics", +[](GameSession& game) { return OutcomeOf(game, game.ResetStatistics()); })
         // Frequencies.txt and General.def as the page fetched them; false or 0 when damaged.
         .function("setFrequencies", +[](GameSession& game, const std::string& text) {
             auto frequencies = WordFrequencies::FromText(text);
@@ -273,26 +248,7 @@ EMSCRIPTEN_BINDINGS(lexigrid)
             return read;
         })
         .function("scheduleUnreachable", +[](GameSession& game) { game.ScheduleUnreachable(); })
-        .function("everything", +[](const GameSession& game) { return OutcomeOf(game, game.Everything()); })
-        .function("possible", +[](const GameSession& game) { return Possibles(game.Allowed()); })
-        .function("id", +[](const GameSession& game) { return game.IdText(); })
-        .function("gameText", +[](const GameSession& game) { return game.GameText(); })
-        .function("chooseSize", +[](GameSession& game, int size) { return OutcomeOf(game, game.ChooseSize(size)); })
-        .function("chosenSize", +[](const GameSession& game) { return game.ChosenSize(); })
-        .function("saveText", +[](const GameSession& game) { return game.SaveText(); })
-        .function("restore", +[](GameSession& game, const std::string& text) { return game.Restore(text); })
-        .function("resume", +[](GameSession& game, int kind, const std::string& text) {
-            return OutcomeOf(game, game.Resume(KeptOf(kind, text)));
-        })
-        .function("store", &Store)
-        .function("merge", +[](GameSession& game, int kind, const std::string& text) {
-            return OutcomeOf(game, game.Merge(KeptOf(kind, text)));
-        })
-        .function("wordSize", +[](const GameSession& game) { return game.State().wordSize; })
-        .function("lettergrid", &Lettergrid)
-        .function("statsGrid", &StatsGrid)
-        .function("summaryLine", +[](const GameSession& game) { return SummaryLine(game.State().tally); })
-        .function("solution", +[](const GameSession& game) { return Array(game.State().solution); });
+        .function("solution", +[](const GameSession& game) { return Strings(game.State().solution); });
 }
 
 }  // namespace

@@ -365,8 +365,15 @@ const webkit = {
         await current?.close().catch(() => undefined);
         driverProcess.kill();
         x.stop();
-        // The shell's web processes may still be writing their caches as they go.
-        rmSync(logs, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+        // The shell's web processes may still be writing their caches as they
+        // go, on a busy machine for seconds more: a folder they keep filling
+        // is left in the temporary folder, not counted as a failed test.
+        try {
+          rmSync(logs, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+        } catch (error) {
+          if (error.code !== "ENOTEMPTY") throw error;
+          console.error(`WebKit's test profile ${logs} is left: its web processes were still writing into it`);
+        }
       },
     };
   },

@@ -87,6 +87,16 @@ inEngines("the page", (browser) => {
           // The letter placed too often: its column of the letters table, all three rows, and no other.
           assert.deepEqual(await texts(tab, "#stats-grid td.overused .letter"), ["T"]);
           assert.equal(await count(tab, "#stats-grid td.overused"), 3);
+          // Out of sight and back (another tab, a phone's screen off): what
+          // Check found stays shown until the next move.
+          await tab.evaluate(() => {
+            for (const hidden of [true, false]) {
+              Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+              document.dispatchEvent(new Event("visibilitychange"));
+            }
+          });
+          assert.match(await status(), /\. Check\. Placed too often: T 2 of 1\.$/);
+          assert.equal(await count(tab, "#stats-grid td.overused"), 3);
           await press(tab, cell(2, 1));
           await press(tab, "#hint-btn");
           assert.equal(await gridDump(tab), "CARD|ATE_|RET_|D___");
@@ -205,7 +215,13 @@ inEngines("the page", (browser) => {
           await giveUp(tab, press);
           assert.equal(await gridDump(tab), "CARD|AREA|REAR|DART");
           assert.equal(await tableDump(tab), "A3/0 E2/0 R3/0 T1/0");
-          assert.equal(await announced(tab), "The square: card, area, rear, dart.");
+          // Then what the words mean, as the window says it: the meanings come
+          // when a puzzle first ends, and are said once they are there.
+          await until(tab, "#meanings li");
+          const meanings = await texts(tab, "#meanings li");
+          assert.match(meanings[0], /^card: ./);
+          await waitInPage(tab, () => document.querySelector("#announcer").textContent.includes("card: "));
+          assert.equal((await announced(tab)).trimEnd(), `The square: card, area, rear, dart. ${meanings.join(" ")}`);
           await noViolations(tab, "after I give up");
           assert.equal(await count(tab, "dialog[open]"), 0);
         }));
@@ -239,6 +255,19 @@ inEngines("the page", (browser) => {
           assert.deepEqual([...seen].sort(), [kSolvedBuilt, kSolvedOther].sort());
         });
       });
+
+      test("Reveal word fills the current cell's row and column, as one step that Undo takes back", () =>
+        withPage(device, kCardSquare, async (tab) => {
+          assert.equal(await isDisabled(tab, "[data-move=reveal]"), true);
+          await press(tab, "#make-btn");
+          await press(tab, cell(2, 1));
+          await press(tab, "[data-move=reveal]");
+          assert.equal(await gridDump(tab), "CARD|AREA|RE__|DA__");
+          assert.equal(await tableDump(tab), "A3/2 E2/2 R3/1 T1/0");
+          await press(tab, "#undo-btn");
+          assert.equal(await gridDump(tab), "CARD|A___|R___|D___");
+          await noViolations(tab, "after Reveal word");
+        }));
 
       test("switching the word size", () =>
         withPage(device, undefined, async (tab) => {

@@ -1,18 +1,24 @@
 // The game's core, compiled to WebAssembly: lexigrid-core.js defines the
 // loader LexigridCore (src/web/README.md describes the calls).
 
-// What the game's state allows now.
-export interface Possible {
-  giveUp: boolean;
-  undo: boolean;
-  redo: boolean;
-  help: boolean;
-  share: boolean;
+export interface CellAt {
+  col: number;
+  row: number;
 }
 
-export interface GridCheck {
-  rowsNotWords: number[];
-  overused: { letter: string; placed: number; needed: number }[];
+// A message as the game says it (a lone carriage return breaks its line),
+// and the lines to show.
+export interface Message {
+  text: string;
+  lines: string[];
+}
+
+// What Check marks: puzzle rows (from 0) that are no words, and the
+// letters table's columns (1 the first letter's) of letters placed too
+// often; none clears the marks.
+export interface Marks {
+  rows: number[];
+  letterColumns: number[];
 }
 
 export interface TotalsRow {
@@ -21,48 +27,66 @@ export interface TotalsRow {
   five: string;
 }
 
+// All that the page shows and says after an action.
 export interface Outcome {
-  messages: string[];
-  beeps: number;
-  // What a screen reader is to say of the change; "" for nothing.
-  spoken: string;
+  // The game changed (the grids are drawn anew), its size too.
   changed: boolean;
+  resized: boolean;
+  // A puzzle was put on the board.
+  found: boolean;
+  // The word size chosen now, 4 or 5.
+  chosenSize: number;
+  // The puzzle's cells and the letters table's columns that changed.
+  cells: CellAt[];
+  letterColumns: number[];
+  messages: Message[];
+  beeps: number;
+  // What a screen reader is told: the change in the window's words, and
+  // what the words mean once the puzzle has ended; "" for nothing.
+  said: string;
+  // The status line: today's square and the difficulty, then what Check found.
+  status: string;
   // The instructions' new last line; "" for no change.
   summary: string;
-  possible: Possible;
-  found?: boolean;
-  // What the player keeps changed.
-  kept: boolean;
+  // The words with what they mean, when they changed (none hides them).
+  meanings: string[] | null;
+  marks: Marks;
+  // Where the current cell goes, when it moves.
+  current: CellAt | null;
+  // Each action's name (ActionInfo.name): whether it can be done now.
+  possible: Record<string, boolean>;
   // The game or what the player keeps changed: store it (Game.store).
   save: boolean;
   // A line about keeping the game, shown until the next replaces it ("" takes
   // it away); null leaves it as it is.
   notice: string | null;
-  // The puzzle has just ended: its words' meanings are to be shown.
+  // The puzzle has just ended.
   ended: boolean;
-  hinted: { col: number; row: number } | null;
-  check: GridCheck | null;
-  // The status line: today's square and the difficulty, then what Check found.
-  status: string;
+}
+
+// An action the page offers as a control, in the window's menu order.
+export interface ActionInfo {
+  // The move word ("new", "giveup", "hint", ...), or the name of an action
+  // the page does itself ("share"): a button's data-move.
+  name: string;
+  caption: string;
+  // The letter the window's menu marks, "" for none.
+  accessKey: string;
+  menu: string;
+  separatorBefore: boolean;
+  // The move takes the current cell: act(name + "@" + col + "," + row).
+  atCell: boolean;
+  // act(name) does it; otherwise the page does it itself.
+  move: boolean;
 }
 
 export interface Texts {
   title: string;
-  makeButton: string;
-  showButton: string;
-  restartButton: string;
-  undoButton: string;
-  redoButton: string;
   wordSize: string;
   wordSizeItems: string[];
-  statsLabels: string[];
-  memoLines: string[];
+  memoParagraphs: string[];
   creditUrl: string;
   creditText: string;
-  todaysSquare: string;
-  check: string;
-  hint: string;
-  share: string;
   shareCopied: string;
   shareNotCopied: string;
   giveUpQuestion: string;
@@ -102,25 +126,25 @@ declare global {
 export type Rows = string[][];
 
 export interface Game {
-  loadList(bytes: Uint8Array, name: string): string;
-  missingList(name: string): string;
+  // The word list from its bytes, or none: the outcome's messages say what
+  // went wrong.
+  loadList(bytes: Uint8Array, name: string): Outcome;
+  missingList(name: string): Outcome;
   seed(seed: number): void;
   seedFromClock(): void;
-  newPuzzle(size: number): Outcome;
+  // One move in the game's notation ("new", "r@1,1", "hint@2,1", "open:ID").
+  act(move: string): Outcome;
+  // A typed character (any code point) with the current cell at (col, row).
   key(code: number, col: number, row: number): Outcome;
-  restart(): Outcome;
-  giveUp(): Outcome;
-  undo(): Outcome;
-  redo(): Outcome;
-  openId(id: string): Outcome;
-  play(move: string): Outcome | null;
-  possible(): Possible;
-  // All that the page shows, as after New Puzzle: for a restored game.
+  // All that the page shows: for drawing at start.
   everything(): Outcome;
+  lettergrid(): Rows;
+  statsGrid(): Rows;
+  // The player may type into this cell now.
+  mayFill(col: number, row: number): boolean;
+  setAdvanceAfterLetter(on: boolean): void;
   id(): string;
   gameText(): string;
-  chooseSize(size: number): Outcome;
-  chosenSize(): number;
   saveText(): string;
   restore(text: string): boolean;
   // At start: what the storage holds; the game played last comes back.
@@ -130,33 +154,21 @@ export interface Game {
   store(kind: KeptKind, text: string, write: (text: string) => boolean): Outcome;
   // Another tab wrote the storage: take in its plays.
   merge(kind: KeptKind, text: string): Outcome;
-  wordSize(): number;
-  lettergrid(): Rows;
-  statsGrid(): Rows;
-  summaryLine(): string;
-  solution(): string[];
-  todayLocal(): Outcome;
-  today(year: number, month: number, day: number): Outcome;
-  check(): Outcome;
-  hint(col: number, row: number): Outcome;
-  todaysSquareLabel(): string;
-  difficultyName(): string;
   // What opens the same puzzle goes last: `address` + "#" + its ID.
   shareResult(address: string): string;
-  // The page out of sight or back; true when the game is to be saved again.
-  setHidden(hidden: boolean): boolean;
-  meanings(): string[];
   totalsRows(): TotalsRow[];
-  resetStatistics(): Outcome;
   setFrequencies(text: string): boolean;
   setDefinitions(text: string): number;
   setSchedule(text: string): boolean;
   scheduleUnreachable(): void;
+  // The square built last, row by row.
+  solution(): string[];
 }
 
 export interface Core {
   Game: new () => Game;
   texts(): Texts;
+  actions(): ActionInfo[];
   spokenCell(col: number, row: number, text: string): string;
 }
 

@@ -22,15 +22,17 @@ export class Lettergrid {
     return this.rows;
   }
 
-  // Only the cells whose text changed are written and named again.
-  show(rows: Rows): void {
+  // Only the cells whose text changed are written and named again; a cell
+  // the player may not fill now is read-only.
+  show(rows: Rows, mayFill: (col: number, row: number) => boolean): void {
     if (rows.length !== this.rows.length) this.build(rows.length);
     const before = this.rows;
     this.rows = rows;
     rows.forEach((cells, r) =>
       cells.forEach((text, c) => {
-        if (before[r]?.[c] === text) return;
         const cell = this.cells[r][c];
+        cell.setAttribute("aria-readonly", String(!mayFill(c, r)));
+        if (before[r]?.[c] === text) return;
         const shown = text.trim();
         if (cell.textContent !== shown) cell.textContent = shown;
         cell.setAttribute("aria-label", this.cellName(c, r, text));
@@ -59,7 +61,6 @@ export class Lettergrid {
         const cell = document.createElement("div");
         cell.setAttribute("role", "gridcell");
         cell.className = "cell";
-        if (r === 0 || c === 0) cell.setAttribute("aria-readonly", "true");
         cell.addEventListener("pointerdown", () => this.moveTo(c, r, true));
         cell.addEventListener("focus", () => this.moveTo(c, r, false));
         line.append(cell);

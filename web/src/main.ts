@@ -1,12 +1,11 @@
 import * as address from "./address.js";
 import { Announcer } from "./announcer.js";
 import { beep } from "./beep.js";
-import { loadCore, type Game, type Outcome } from "./core.js";
-import { firstEmptyCell, nextEmptyCell } from "./focus.js";
+import { Controls } from "./controls.js";
+import { loadCore, type ActionInfo, type CellAt, type Outcome } from "./core.js";
 import { kBackspace } from "./keys.js";
-import { HistoryControls } from "./history_controls.js";
 import { Lettergrid } from "./lettergrid.js";
-import { paragraphs, replaceLastLine } from "./memo.js";
+import { replaceLastLine } from "./memo.js";
 import { Messages } from "./messages.js";
 import { MorePanel } from "./more_panel.js";
 import { Question } from "./question.js";
@@ -46,16 +45,18 @@ async function start(): Promise<void> {
   const frequencies = fetchText(kFrequenciesName);
   const core = await loadCore(early.wasm);
   const texts = core.texts();
+  // Reset statistics is the statistics' own button, in no menu of the window's.
+  const actions: ActionInfo[] = [
+    ...core.actions(),
+    { name: "reset-statistics", caption: texts.statisticsReset, accessKey: "", menu: "", separatorBefore: false, atCell: false, move: true },
+  ];
   const game = new core.Game();
+  // A letter that fills an empty cell moves the current cell on to the
+  // next empty one, so that letters typed in a row fill cells in a row.
+  game.setAdvanceAfterLetter(true);
 
   document.title = texts.title;
   byId("title").textContent = texts.title;
-  const makeBtn = byId<HTMLButtonElement>("make-btn");
-  const showBtn = byId<HTMLButtonElement>("show-btn");
-  const restartBtn = byId<HTMLButtonElement>("restart-btn");
-  makeBtn.textContent = texts.makeButton;
-  showBtn.textContent = texts.showButton;
-  restartBtn.textContent = texts.restartButton;
   const wordSize = byId<HTMLFieldSetElement>("word-size");
   wordSize.querySelector("legend")!.textContent = texts.wordSize;
   const sizes = texts.wordSizeItems.map((caption, index) => {
@@ -70,18 +71,22 @@ async function start(): Promise<void> {
     return radio;
   });
   const memo = byId("memo");
-  memo.textContent = paragraphs(texts.memoLines);
+  memo.textContent = texts.memoParagraphs.join("\n");
   const credit = byId<HTMLAnchorElement>("credit");
   credit.href = texts.creditUrl;
   credit.textContent = texts.creditText;
 
   const messages = new Messages(byId<HTMLDialogElement>("message"), texts.title);
   const more = new MorePanel(texts);
+  // The words' meanings come when a puzzle first ends: shown then, and
+  // said after the end's words when they came for that end.
   let definitions: Promise<void> | undefined;
-  const defineWords = () => {
+  const defineWords = (justEnded: boolean) => {
     definitions ??= fetchText(kDefinitionsName).then((text) => {
       game.setDefinitions(text);
-      more.showMeanings(game);
+      const meanings = game.everything().meanings ?? [];
+      more.showMeanings(meanings);
+      if (justEnded) announcer.sayAfter(meanings.join(" "));
     });
   };
   const announcer = new Announcer(byId("announcer"));
@@ -97,94 +102,90 @@ async function start(): Promise<void> {
   // game, and the statistics, which may count other tabs' puzzles now.
   const saved = new SavedGame(game, (outcome) => {
     announcer.sayAfter(showNotice(outcome));
-    more.showTotals(game);
+    more.showTotals(game.totalsRows());
   });
-  // What a call of the game gave: the grids shown anew when it changed them,
-  // the summary, the controls it allows, the change said, then its beeps and
-  // messages; the game is stored when it asks to be.
+  const shareNote = byId("share-note");
+  // What an action of the game gave: the grids shown anew when it changed
+  // them, the summary, the controls it allows, the status, the meanings and
+  // Check's marks, the current cell where it goes, the change said, then
+  // its beeps and messages; the game is stored when it asks to be.
   const tell = (outcome: Outcome) => {
-    if (outcome.changed) show(game);
+    if (outcome.changed) show();
     if (outcome.summary !== "") memo.textContent = replaceLastLine(memo.textContent ?? "", outcome.summary);
-    showBtn.disabled = !outcome.possible.giveUp;
-    if (!outcome.possible.share) byId("share-note").hidden = true;
-    historyControls.show(outcome.possible);
-    sizes[game.chosenSize() === 4 ? 0 : 1].checked = true;
-    more.show(game, outcome);
-    lettergrid.mark(outcome.check?.rowsNotWords ?? []);
-    statsGrid.mark(outcome.check?.overused.map((letter) => letter.letter) ?? []);
-    if (outcome.possible.share) defineWords();
-    if (outcome.hinted) lettergrid.moveOn(outcome.hinted.col, outcome.hinted.row);
+    controls.enable(outcome.possible);
+    if (!outcome.possible.share) shareNote.hidden = true;
+    sizes[outcome.chosenSize === 4 ? 0 : 1].checked = true;
+    more.show(outcome);
+    lettergrid.mark(outcome.marks.rows);
+    statsGrid.mark(outcome.marks.letterColumns);
+    if (outcome.possible.share) defineWords(outcome.ended);
+    if (outcome.current) lettergrid.moveOn(outcome.current.col, outcome.current.row);
     address.showId(game.id());
-    announcer.say([outcome.spoken, showNotice(outcome)].filter((text) => text !== "").join(" "));
-    if (outcome.save) saved.store();
+    announcer.say([outcome.said, showNotice(outcome)].filter((text) => text !== "").join(" "));
+    if (outcome.save) {
+      // What the player keeps may have changed: the statistics with it.
+      more.showTotals(game.totalsRows());
+      saved.store();
+    }
     for (let i = 0; i < outcome.beeps; ++i) beep();
     messages.show(outcome.messages);
   };
 
-  // A letter that fills an empty cell moves the current cell on to the
-  // next empty one, so that letters typed in a row fill cells in a row; the
-  // erase key, right after, takes that letter back, as a phone keyboard's
-  // backspace does (the cell moved on to is empty).
-  let lastTyped: { at: [number, number]; movedTo: [number, number] } | undefined;
+  // The erase key right after a letter that moved the current cell on takes
+  // that letter back, as a phone keyboard's backspace does (the cell moved
+  // on to is empty).
+  let lastTyped: { at: CellAt; movedTo: CellAt } | undefined;
   const typeKey = (code: number) => {
-    const [col, row] = [lettergrid.col, lettergrid.row];
+    const at = { col: lettergrid.col, row: lettergrid.row };
     const back = lastTyped;
     lastTyped = undefined;
-    if (code === kBackspace && back && back.movedTo[0] === col && back.movedTo[1] === row && lettergrid.shown[row]?.[col]?.trim() === "") {
-      lettergrid.moveOn(...back.at);
-      tell(game.key(code, ...back.at));
+    const here = back && back.movedTo.col === at.col && back.movedTo.row === at.row;
+    if (code === kBackspace && back && here && lettergrid.shown[at.row]?.[at.col]?.trim() === "") {
+      lettergrid.moveOn(back.at.col, back.at.row);
+      tell(game.key(code, back.at.col, back.at.row));
       return;
     }
-    const wasEmpty = lettergrid.shown[row]?.[col]?.trim() === "";
-    tell(game.key(code, col, row));
-    const rows = lettergrid.shown;
-    const next = nextEmptyCell(rows, col, row);
-    if (wasEmpty && rows[row]?.[col]?.trim() !== "" && next) {
-      lettergrid.moveOn(...next);
-      lastTyped = { at: [col, row], movedTo: next };
-    }
+    const outcome = game.key(code, at.col, at.row);
+    tell(outcome);
+    if (outcome.current) lastTyped = { at, movedTo: outcome.current };
   };
   const lettergrid = new Lettergrid(byId("lettergrid"), typeKey, core.spokenCell);
   byId("lettergrid").setAttribute("aria-label", "Puzzle");
-  const onScreenKey = typeKey;
   const eraseLabel = byId("erase-label").textContent ?? "";
-  const statsGrid = new StatsGrid(byId<HTMLTableElement>("stats-grid"), onScreenKey, eraseLabel);
-  const show = (game: Game) => {
-    lettergrid.show(game.lettergrid());
+  const statsGrid = new StatsGrid(byId<HTMLTableElement>("stats-grid"), typeKey, eraseLabel);
+  const show = () => {
+    lettergrid.show(game.lettergrid(), (col, row) => game.mayFill(col, row));
     statsGrid.show(game.statsGrid());
   };
 
-  // A new puzzle takes the focus to its first empty cell, so that typed
-  // letters land there.
-  const toFirstCell = () => lettergrid.moveTo(...firstEmptyCell(game.lettergrid()), true);
-  makeBtn.addEventListener("click", () => {
-    tell(game.newPuzzle(sizes[0].checked ? 4 : 5));
-    toFirstCell();
-  });
-  restartBtn.addEventListener("click", () => tell(game.restart()));
   // Without a network and never fetched, Today's square says so, and the
   // next click tries again: no other square than the window's.
   let schedule: Promise<void> | undefined;
   const scheduleDays = () =>
     (schedule ??= fetch(kScheduleName).then(
-      (response) => response.ok ? response.text().then((text) => void game.setSchedule(text)) : undefined,
+      (response) => (response.ok ? response.text().then((text) => void game.setSchedule(text)) : undefined),
       () => {
         schedule = undefined;
         game.scheduleUnreachable();
       },
     ));
-  // The radios always show the game's chosen size: Today's square takes it.
-  more.today.addEventListener("click", async () => {
-    await scheduleDays();
-    tell(game.todayLocal());
-    toFirstCell();
-  });
-  more.check.addEventListener("click", () => tell(game.check()));
-  more.hint.addEventListener("click", () => tell(game.hint(lettergrid.col, lettergrid.row)));
+  // I give up asks first: it ends the puzzle, and a run of days' squares;
+  // so does Reset statistics.
+  const questions: Record<string, Question> = {
+    giveup: new Question(byId<HTMLDialogElement>("give-up"), texts.title, texts.giveUpQuestion, {
+      yes: texts.giveUpConfirm,
+      cancel: texts.giveUpCancel,
+    }),
+    "reset-statistics": new Question(byId<HTMLDialogElement>("reset-question"), texts.statisticsReset, texts.resetStatisticsQuestion, {
+      yes: texts.reset,
+      cancel: texts.cancel,
+    }),
+  };
+  // What the page does before a move: Today's square needs the days.
+  const before: Record<string, () => Promise<void>> = { today: scheduleDays };
   // Share result copies the result, with the link that opens the puzzle,
   // and says so; where the browser refuses, the text is shown to copy by hand.
-  const shareNote = byId("share-note");
-  more.share.addEventListener("click", () => {
+  const share = () => {
     const text = game.shareResult(location.href.split("#")[0]);
     const said = (note: string) => {
       shareNote.textContent = note;
@@ -195,57 +196,63 @@ async function start(): Promise<void> {
       () => said(texts.shareCopied),
       () => said(`${texts.shareNotCopied}\n${text}`),
     );
+  };
+  const own: Record<string, () => void> = { share };
+  // A move, with the current cell where the action takes it; a puzzle put
+  // on the board takes the focus, so that typed letters land there.
+  const act = async (action: ActionInfo) => {
+    await before[action.name]?.();
+    const outcome = game.act(action.atCell ? `${action.name}@${lettergrid.col},${lettergrid.row}` : action.name);
+    tell(outcome);
+    if (outcome.found) lettergrid.focus();
+  };
+  const run = (action: ActionInfo) => {
+    if (!action.move) own[action.name]?.();
+    else if (questions[action.name]) questions[action.name].ask(() => void act(action));
+    else void act(action);
+  };
+  const controls = new Controls(actions, run, () => lettergrid.focus());
+  for (const radio of sizes) radio.addEventListener("change", () => tell(game.act(`size${radio.value}`)));
+  // Undo and Redo on a keyboard: Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y.
+  document.addEventListener("keydown", (event) => {
+    if (!(event.ctrlKey || event.metaKey)) return;
+    const key = event.key.toLowerCase();
+    if (key === "z" && !event.shiftKey) tell(game.act("undo"));
+    else if ((key === "z" && event.shiftKey) || key === "y") tell(game.act("redo"));
+    else return;
+    event.preventDefault();
   });
-  // The puzzle's time stops while the page is out of sight.
+  // The puzzle's time stops while the page is out of sight. Nothing is
+  // drawn of it: its outcome has neither Check's finding nor its marks,
+  // which stay shown until the next move.
   const seen = () => {
-    if (game.setHidden(document.hidden)) saved.store();
+    if (game.act(document.hidden ? "hide" : "show").save) saved.store();
   };
   document.addEventListener("visibilitychange", seen);
-  const resetQuestion = new Question(byId<HTMLDialogElement>("reset-question"), texts.statisticsReset, texts.resetStatisticsQuestion, {
-    yes: texts.reset,
-    cancel: texts.cancel,
-  });
-  more.reset.addEventListener("click", () => resetQuestion.ask(() => tell(game.resetStatistics())));
-  // I give up asks first: it ends the puzzle, and a run of days' squares.
-  const giveUpQuestion = new Question(byId<HTMLDialogElement>("give-up"), texts.title, texts.giveUpQuestion, {
-    yes: texts.giveUpConfirm,
-    cancel: texts.giveUpCancel,
-  });
-  showBtn.addEventListener("click", () => giveUpQuestion.ask(() => tell(game.giveUp())));
-  const historyControls = new HistoryControls(
-    showBtn,
-    { undo: texts.undoButton, redo: texts.redoButton },
-    () => tell(game.undo()),
-    () => tell(game.redo()),
-    () => lettergrid.focus(),
-  );
-  for (const radio of sizes)
-    radio.addEventListener("change", () => tell(game.chooseSize(sizes[0].checked ? 4 : 5)));
 
   const bytes = await list;
-  const failure = bytes ? game.loadList(new Uint8Array(bytes), kListName) : game.missingList(kListName);
-  if (failure === "") game.seedFromClock();
+  const loaded = bytes ? game.loadList(new Uint8Array(bytes), kListName) : game.missingList(kListName);
+  if (loaded.messages.length === 0) game.seedFromClock();
   game.setFrequencies(await frequencies);
   // The game played last comes back; a kept record this page cannot read
   // is left as it is, and the notice says so.
   tell(saved.resume());
-  lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
+  more.showTotals(game.totalsRows());
   if (document.hidden) seen();
   showReady();
   lettergrid.focus();
-  if (failure !== "") messages.show([failure]);
+  if (loaded.messages.length > 0) messages.show(loaded.messages);
   else if (asked !== undefined && asked !== game.id()) {
     const left = game.id();
-    const opened = game.openId(asked);
+    const opened = game.act(`open:${asked}`);
     address.openedOver(left, game.id());
     tell(opened);
-    lettergrid.moveOn(...firstEmptyCell(game.lettergrid()));
   }
   // A puzzle's link opens its puzzle while the page is open (the browser
   // keeps the one left in its history: Back goes to it as it was left).
   window.addEventListener("hashchange", () => {
     const id = address.askedId();
-    if (id !== undefined && id !== game.id()) tell(game.openId(id));
+    if (id !== undefined && id !== game.id()) tell(game.act(`open:${id}`));
   });
 }
 

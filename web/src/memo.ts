@@ -1,17 +1,5 @@
-// The instructions, text to read.
-
-// The window's lines were broken for its width: a line that ends in a space
-// goes on in the next one, which starts with a word. Joined, each paragraph
-// wraps to the width the page has, a phone's too.
-export function paragraphs(lines: readonly string[]): string {
-  let text = "";
-  lines.forEach((line, i) => {
-    const next = lines[i + 1];
-    const goesOn = line.endsWith(" ") && next !== undefined && /^\S/.test(next);
-    text += line + (goesOn || next === undefined ? "" : "\n");
-  });
-  return text;
-}
+// The instructions, text to read: the core's paragraphs, one a line, each
+// wrapping to the width the page has, a phone's too.
 
 // New Puzzle replaces the last line (not counting an empty one after the
 // final break) with the letters summary.

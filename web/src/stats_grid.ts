@@ -12,7 +12,7 @@ export class StatsGrid {
   private built = "";
   private perGroup = Infinity;
   private width = 0;
-  private overused: string[] = [];
+  private overused: number[] = [];
 
   constructor(
     private readonly table: HTMLTableElement,
@@ -32,13 +32,12 @@ export class StatsGrid {
     else this.render();
   }
 
-  // The letters Check found placed too often: their columns are
-  // underlined until the next mark. Drawn here only when they change:
-  // show() draws them with the counts.
-  mark(letters: string[]): void {
-    const overused = letters.map((letter) => letter.toLowerCase());
-    if (overused.join() === this.overused.join()) return;
-    this.overused = overused;
+  // The columns (1 the first letter's) of the letters Check found placed
+  // too often: underlined until the next mark. Drawn here only when they
+  // change: show() draws them with the counts.
+  mark(columns: readonly number[]): void {
+    if (columns.join() === this.overused.join()) return;
+    this.overused = [...columns];
     this.render();
   }
 
@@ -59,8 +58,7 @@ export class StatsGrid {
     this.table.querySelectorAll<HTMLTableCellElement>("[data-col]").forEach((cell) => {
       const text = this.rows[Number(cell.dataset.row)]?.[Number(cell.dataset.col)] ?? "";
       if (cell.dataset.row !== "0" && cell.textContent !== text) cell.textContent = text;
-      const letter = (this.rows[0]?.[Number(cell.dataset.col)] ?? "").trim().toLowerCase();
-      cell.classList.toggle("overused", letter !== "" && this.overused.includes(letter));
+      cell.classList.toggle("overused", this.overused.includes(Number(cell.dataset.col)));
     });
   }
 
