@@ -45,6 +45,9 @@ for word in $(cd web && npx tsc -p tsconfig.json --listEmittedFiles); do
 done
 (cd web && npx tsc -p tsconfig.sw.json)
 cp build-web-wasm/src/web/lexigrid-core.js build-web-wasm/src/web/lexigrid-core.wasm "$out/"
+# The page's declarations of the core (web/src/core.ts) against what the
+# binding gives: a change made on one side alone fails the build here.
+node tests/web/core_types.mjs "$out"
 cp "$tool/General.dic" "$tool/Frequencies.txt" "$out/"
 # The icon without its comments and the line breaks between its elements
 # (which draw nothing), a quarter fewer bytes.
