@@ -92,17 +92,17 @@ TEST_F(Session, UndoAndRedoLaws)
         }
         // Undo after any sequence gives each earlier state back, in turn.
         for (std::size_t i = states.size() - 1; i > 0; --i) {
-            ASSERT_TRUE(session.Allowed().undo);
+            ASSERT_TRUE(session.Allowed().Can("undo"));
             session.Act("undo");
             ASSERT_EQ(session.State(), states[i - 1]) << round;
         }
-        EXPECT_FALSE(session.Allowed().undo);
+        EXPECT_FALSE(session.Allowed().Can("undo"));
         // Redo after undo gives each later one.
         for (std::size_t i = 1; i < states.size(); ++i) {
             session.Act("redo");
             ASSERT_EQ(session.State(), states[i]) << round;
         }
-        EXPECT_FALSE(session.Allowed().redo);
+        EXPECT_FALSE(session.Allowed().Can("redo"));
         // A new move clears what could be redone.
         if (states.size() > 1) {
             session.Act("undo");
@@ -110,7 +110,7 @@ TEST_F(Session, UndoAndRedoLaws)
             moved = session.Act(KeyMove('a', 1, 1)).changed || moved;
             moved = session.Act("giveup").changed || moved;
             if (moved) {
-                EXPECT_FALSE(session.Allowed().redo);
+                EXPECT_FALSE(session.Allowed().Can("redo"));
             }
         }
     }
@@ -140,7 +140,7 @@ TEST_F(Session, AnIdGivesItsSquareAgainAndRefusesWhatItCannotOpen)
     Load(small, kCardSquare);
     EXPECT_EQ(test::Texts(small.Act("open:" + std::string(id)).messages), std::vector<std::string>{kOtherListId});
     EXPECT_EQ(session.State(), before);
-    EXPECT_TRUE(session.Allowed().undo);  // the history stays too
+    EXPECT_TRUE(session.Allowed().Can("undo"));  // the history stays too
 }
 
 // A save that holds no whole game of this list brings back none: the

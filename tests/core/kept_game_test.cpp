@@ -319,7 +319,7 @@ TEST_F(KeptGameTest, OpeningWhatIsOpenGoesBackToIt)
     Outcome same = game.Act("open:" + std::string(today));
     EXPECT_TRUE(same.messages.empty());
     EXPECT_EQ(test::Dump(game.State()), "CARD|ARE_|RE__|D___");
-    EXPECT_TRUE(game.Allowed().undo);
+    EXPECT_TRUE(game.Allowed().Can("undo"));
     same = game.Act(*ParseMove("today:2026-12-25"));
     EXPECT_EQ(test::Dump(game.State()), "CARD|ARE_|RE__|D___");
     EXPECT_EQ(played(), 1);
@@ -345,7 +345,7 @@ TEST_F(KeptGameTest, OpeningWhatIsOpenGoesBackToIt)
     EXPECT_EQ(later.IdText(), other);
     later.Act("open:" + std::string(today));
     EXPECT_EQ(test::Dump(later.State()), "CARD|AR__|R___|D___");
-    EXPECT_TRUE(later.Allowed().redo);
+    EXPECT_TRUE(later.Allowed().Can("redo"));
     EXPECT_EQ(later.Totals().four.played, 2);
 }
 

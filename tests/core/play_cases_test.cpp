@@ -14,9 +14,10 @@ namespace {
 std::string Possibles(const Possible& possible)
 {
     std::string out;
-    for (const auto& [on, name] : {std::pair{possible.giveUp, "giveup"}, {possible.undo, "undo"}, {possible.redo, "redo"},
-                                   {possible.help, "help"}, {possible.share, "share"}})
-        if (on) out += out.empty() ? name : std::string(" ") + name;
+    // The table's "help" is Check's and Hint's.
+    for (const auto& [action, name] : {std::pair{"giveup", "giveup"}, {"undo", "undo"}, {"redo", "redo"},
+                                       {"hint", "help"}, {"share", "share"}})
+        if (possible.Can(action)) out += out.empty() ? name : std::string(" ") + name;
     return out;
 }
 
@@ -42,7 +43,7 @@ TEST(PlayCases, EveryCaseOfTheSharedTable)
         Outcome last;
         for (const Move& move : *moves) {
             last = session.Act(move);
-            messages.insert(messages.end(), last.messages.begin(), last.messages.end());
+            for (const Message& message : last.messages) messages.push_back(message.text);
             beeps += last.beeps;
             said.push_back(last.spoken);
         }

@@ -80,7 +80,7 @@ TEST_F(Records, NoHelpAfterTheEnd)
     EXPECT_FALSE(checked.check || checked.kept || !checked.spoken.empty() || !checked.finding.empty());
     Play(session, {"undo", "hint@3,3"});
     EXPECT_EQ(test::Dump(session.State()), "CARD|AREA|REAR|DAR_");
-    EXPECT_FALSE(session.Allowed().help || session.Allowed().giveUp);
+    EXPECT_FALSE(session.Allowed().Can("hint") || session.Allowed().Can("giveup"));
     EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + session.IdText());
     EXPECT_EQ(session.SaveText().find("helped"), std::string::npos);
     EXPECT_EQ(session.Totals().four.solvedWithoutHelp, 1);
@@ -121,11 +121,11 @@ TEST_F(Records, AScriptedGamesStatisticsAndShareTexts)
     EXPECT_TRUE(session.Act(*ParseMove("today:2026-12-25")).kept);
     EXPECT_EQ(session.TodaysSquareLabel(), "Today's square, 2026-12-25");
     EXPECT_EQ(session.ShareResult(), "");  // nothing before the end
-    EXPECT_FALSE(session.Allowed().share);
+    EXPECT_FALSE(session.Allowed().Can("share"));
     nowMs += 60'000;  // thinking before the first letter does not count
     const Outcome solved = Solve(session);
     EXPECT_EQ(test::Texts(solved.messages), std::vector<std::string>{kSolvedBuilt});
-    EXPECT_TRUE(solved.ended && solved.kept && solved.possible.share);
+    EXPECT_TRUE(solved.ended && solved.kept && solved.possible.Can("share"));
     // Six letters, a second apart: 5 seconds from the first to the last.
     EXPECT_EQ(session.ShareResult(), "Lexigrid 2026-12-25 4x4 solved in 0:05, no help\nPuzzle " + session.IdText());
     // Solved once: taken back and solved again, it counts and times as before.

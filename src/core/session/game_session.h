@@ -62,11 +62,6 @@ public:
     Outcome LoadFile(const std::string& fileName);
     // The same from the list's bytes, as the page has them.
     Outcome LoadBytes(std::string bytes, const std::string& name);
-    // Going, once the front ends take the outcome: a missing file is
-    // reported through `platform`; an input/output error is raised
-    // (InOutError).
-    void LoadFile(const std::string& fileName, Platform& platform);
-    void LoadBytes(std::string bytes, const std::string& name, Platform& platform);
     const TDic& Dic() const { return dic_; }
     std::uint32_t ListFingerprint() const { return fingerprint_; }
 
@@ -90,34 +85,6 @@ public:
     // empty cell (the page asks for it: letters typed in a row fill cells in
     // a row); off, the current cell stays where the letter went.
     void SetAdvanceAfterLetter(bool advance) { advanceAfterLetter_ = advance; }
-
-    // Going, once the front ends act through Act: the moves one by one.
-    // `size` 4 gives 4 x 4, any other 5 x 5, as the word size choice does.
-    Outcome NewPuzzle(int size);
-    // The puzzle of an ID, as a New Puzzle; a malformed ID, one of another
-    // word list or of a later version, or one that names no square is a
-    // message, and nothing changes. A puzzle played before and kept comes
-    // back as it was left; the one open stays as it is.
-    Outcome OpenId(std::string_view text);
-    // A character (a byte) typed with the current cell at (col, row).
-    Outcome Key(char key, int col, int row);
-    Outcome Restart();
-    Outcome GiveUp();
-    Outcome Undo();
-    Outcome Redo();
-    // The square of `date` (the player's local date) for the chosen size:
-    // the schedule's (TodaysSquareIndex), named by its number; back to it
-    // as it was left when it was played before.
-    Outcome Today(const CalendarDate& date);
-    // Marks the complete rows that are no words and the letters placed too
-    // often; counts as help.
-    Outcome Check();
-    // The square's letter in the current cell (col, row), or in the first
-    // empty one, typed as a key (so its mirror fills and Undo takes it
-    // back); counts as help.
-    Outcome Hint(int col, int row);
-    // Going: as Act.
-    Outcome Play(const Move& move) { return Act(move); }
 
     // The clock and the calendar of the player (wall-clock milliseconds, so
     // that a game kept between runs keeps its time; the local date).
@@ -210,6 +177,35 @@ public:
     bool Restore(std::string_view text);
 
 private:
+    // The moves one by one, as Act plays them.
+    // `size` 4 gives 4 x 4, any other 5 x 5, as the word size choice does.
+    Outcome NewPuzzle(int size);
+    // The puzzle of an ID, as a New Puzzle; a malformed ID, one of another
+    // word list or of a later version, or one that names no square is a
+    // message, and nothing changes. A puzzle played before and kept comes
+    // back as it was left; the one open stays as it is.
+    Outcome OpenId(std::string_view text);
+    // A character (a byte) typed with the current cell at (col, row).
+    Outcome Key(char key, int col, int row);
+    Outcome Restart();
+    Outcome GiveUp();
+    Outcome Undo();
+    Outcome Redo();
+    // The square of `date` (the player's local date) for the chosen size:
+    // the schedule's (TodaysSquareIndex), named by its number; back to it
+    // as it was left when it was played before.
+    Outcome Today(const CalendarDate& date);
+    // Marks the complete rows that are no words and the letters placed too
+    // often; counts as help.
+    Outcome Check();
+    // The square's letter in the current cell (col, row), or in the first
+    // empty one, typed as a key (so its mirror fills and Undo takes it
+    // back); counts as help.
+    Outcome Hint(int col, int row);
+    // The list's load as the word list itself reports it: a missing file
+    // through `platform`; an input/output error raised (InOutError).
+    void LoadFile(const std::string& fileName, Platform& platform);
+    void LoadBytes(std::string bytes, const std::string& name, Platform& platform);
     // Goes to the puzzle of `id`: back to it when it is open or kept, else a
     // fresh start; `day` when it is that day's square.
     Outcome Open(const PuzzleId& id, std::optional<CalendarDate> day);

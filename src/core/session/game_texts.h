@@ -75,10 +75,6 @@ std::vector<std::string> MemoParagraphs();
 inline constexpr const char* kGameMenuTitle = "Game";
 inline constexpr const char* kEditMenuTitle = "Edit";
 inline constexpr const char* kHelpMenuTitle = "Help";
-// Going, once the window writes its own "&": the titles as Qt marks them.
-inline constexpr const char* kGameMenu = "&Game";
-inline constexpr const char* kEditMenu = "&Edit";
-inline constexpr const char* kHelpMenu = "&Help";
 inline constexpr const char* kUndoCaption = "Undo";
 inline constexpr const char* kRedoCaption = "Redo";
 inline constexpr const char* kCopyIdCaption = "Copy puzzle ID";
@@ -106,41 +102,6 @@ inline constexpr const char* kAboutLines[] = {
 };
 // The About box's heading, "Lexigrid 1.0.0".
 inline std::string AboutHeading(const std::string& version) { return std::string(kTitle) + " " + version; }
-
-// Going, once the window builds its menus from Actions(): the window's
-// menu items, each caption with its access key, the letter that Alt with
-// the menu's own letter, then that letter alone, choose ("&" marks it in a
-// menu's text).
-struct MenuItem {
-    const char* caption;
-    char key;  // a letter of the caption, as it is written there
-};
-inline constexpr MenuItem kNewPuzzleItem{kMakeBtnCaption, 'N'};
-inline constexpr MenuItem kRestartItem{kRestartBtnCaption, 'R'};
-inline constexpr MenuItem kGiveUpItem{kShowBtnCaption, 'g'};
-inline constexpr MenuItem kCopyIdItem{kCopyIdCaption, 'C'};
-inline constexpr MenuItem kOpenIdItem{kOpenIdCaption, 'O'};
-inline constexpr MenuItem kQuitItem{kQuitCaption, 'Q'};
-inline constexpr MenuItem kExitItem{kExitCaption, 'x'};
-inline constexpr MenuItem kUndoItem{kUndoCaption, 'U'};
-inline constexpr MenuItem kRedoItem{kRedoCaption, 'R'};
-inline constexpr MenuItem kAboutItem{kAboutCaption, 'A'};
-inline constexpr MenuItem kAboutQtItem{kAboutQtCaption, 'Q'};
-// The caption with "&" before its key (and "&&" for an "&" of its own).
-inline std::string MenuText(const MenuItem& item)
-{
-    std::string text;
-    bool marked = false;
-    for (const char* c = item.caption; *c; ++c) {
-        if (*c == '&') text += '&';
-        if (*c == item.key && !marked) {
-            text += '&';
-            marked = true;
-        }
-        text += *c;
-    }
-    return text;
-}
 
 // What a screen reader hears after Undo and Redo.
 inline constexpr const char* kUndone = "Undone";
@@ -226,8 +187,6 @@ inline constexpr const char* kSaveUnreadable =
     "Your saved game could not be read. It is left as it is, and this game is not kept.";
 
 inline constexpr const char* kTodaysSquareCaption = "Today's square";
-// Going, as MenuItem: Actions() holds the access keys.
-inline constexpr MenuItem kTodaysSquareItem{kTodaysSquareCaption, 'T'};
 // Where the window's title or the page's status line says which day it is.
 inline std::string TodaysSquareLabel(const std::string& date) { return std::string(kTodaysSquareCaption) + ", " + date; }
 // The page without the days' schedule, never fetched, and no network.
@@ -240,13 +199,7 @@ inline constexpr const char* kHintCaption = "Hint";
 inline constexpr const char* kRevealCaption = "Reveal word";
 inline constexpr char kRevealAccessKey = 'v';
 inline constexpr const char* kShareCaption = "Share result";
-// Going, as MenuItem: Actions() holds the access keys.
-inline constexpr MenuItem kCheckItem{kCheckCaption, 'k'};
-inline constexpr MenuItem kHintItem{kHintCaption, 'H'};
-inline constexpr MenuItem kShareItem{kShareCaption, 'a'};
 inline constexpr const char* kStatisticsMenuCaption = "Statistics...";
-// Going, as MenuItem: Actions() holds the access keys.
-inline constexpr MenuItem kStatisticsItem{kStatisticsMenuCaption, 'S'};
 inline constexpr const char* kHintNone = "No hint: every cell holds the square's letter.";
 // What a hint's letter is said as: "Hint: E, row 2 column 3 and row 3 column 2; E 2 of 3".
 inline std::string HintSaid(const std::string& keySaid) { return std::string(kHintCaption) + ": " + keySaid; }

@@ -80,7 +80,7 @@ Outcome GameSession::GiveUp()
     // Once the puzzle has ended, the game's square never replaces the
     // player's: a give-up is refused, though Redo may still bring back one
     // that ended it.
-    if (!Allowed().giveUp) return Finish(State(), {});
+    if (!Allowed().Can("giveup")) return Finish(State(), {});
     return PlayStep({Move::Kind::GiveUp});
 }
 
@@ -119,7 +119,7 @@ void GameSession::Rebuild()
 Outcome GameSession::Check()
 {
     Outcome outcome;
-    if (Allowed().help) {
+    if (Allowed().Can("hint")) {
         const GridCheck check = puzzle_.Check(candidates_);
         outcome.spoken = CheckSaid(check);
         outcome.finding = outcome.spoken;
@@ -134,7 +134,7 @@ Outcome GameSession::Check()
 
 Outcome GameSession::Hint(int col, int row)
 {
-    if (!Allowed().help) return Finish(State(), {});
+    if (!Allowed().Can("hint")) return Finish(State(), {});
     const auto hint = puzzle_.HintAt(col, row);
     if (!hint) {
         Outcome none;
@@ -158,7 +158,7 @@ Outcome GameSession::Hint(int col, int row)
 
 Outcome GameSession::Reveal(int col, int row)
 {
-    if (!Allowed().help) return Finish(State(), {});
+    if (!Allowed().Can("hint")) return Finish(State(), {});
     if (!puzzle_.MayFill(col, row)) {
         const auto hint = puzzle_.HintAt(col, row);
         if (!hint) return Finish(State(), {});

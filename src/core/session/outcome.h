@@ -15,8 +15,6 @@ namespace lexigrid {
 struct Message {
     std::string text;
     std::vector<std::string> lines;
-    // Going, once the front ends read `text`: a message reads as its text.
-    operator const std::string&() const { return text; }
     bool operator==(const Message&) const = default;
 };
 
@@ -42,12 +40,6 @@ struct Possible : std::map<std::string, bool> {
         const auto found = find(name);
         return found != end() && found->second;
     }
-    // Going, once the window and the page read the names: the same by field.
-    bool giveUp = false;  // a square is played and has not ended
-    bool undo = false;
-    bool redo = false;
-    bool help = false;   // Check and Hint: as giveUp
-    bool share = false;  // Share result: the puzzle has ended
     bool operator==(const Possible&) const = default;
 };
 
@@ -82,9 +74,9 @@ struct Outcome {
     // A line for the player about keeping the game, shown until the next
     // one replaces it; "" takes it away. Nothing: leave it as it is.
     std::optional<std::string> notice;
-    std::optional<GridCheck> check;  // Check's finding (going: `marks` says what to mark)
+    std::optional<GridCheck> check;  // Check's finding, as found (`marks` says what to mark)
     std::string finding;             // what the status line adds: Check's finding, or that no hint is left
-    std::optional<CellAt> hinted;    // the cell a hint filled (going: `current` says it)
+    std::optional<CellAt> hinted;    // the cell a hint filled (`current` says where the current cell goes)
     // The puzzle has just ended ("Solved" or I give up): its words with their
     // meanings are to be shown.
     bool ended = false;

@@ -107,11 +107,10 @@ Possible GameSession::Allowed() const
     // is always enabled.
     for (const ActionInfo& action : Actions()) possible[action.name] = true;
     possible["reset-statistics"] = true;
-    possible["giveup"] = possible["check"] = possible["hint"] = possible["reveal"] = possible.giveUp = possible.help =
-        playing;
-    possible["undo"] = possible.undo = at_ > 0;
-    possible["redo"] = possible.redo = at_ < steps_.size();
-    possible["share"] = possible.share = ended;
+    possible["giveup"] = possible["check"] = possible["hint"] = possible["reveal"] = playing;
+    possible["undo"] = at_ > 0;
+    possible["redo"] = at_ < steps_.size();
+    possible["share"] = ended;
     return possible;
 }
 
