@@ -219,6 +219,7 @@ private:
     void Candidates(int size);
     // Applies a move to the state; `effect` gets its messages and beeps.
     bool Apply(const Move& move, Outcome& effect);
+    void LettersPlaced(const KeyEffect& effect, Outcome& outcome);
     void Ended(PuzzleEnd end, Outcome& outcome);
     // The square's word through the current cell (col, row), or through the
     // cell a hint would fill when that is none of the player's; counts as

@@ -6,6 +6,18 @@
 
 namespace lexigrid {
 
+// Letters placed by a key or a revealed word: the puzzle's clock starts
+// with the first, and the one that completes a square of words solves it.
+void GameSession::LettersPlaced(const KeyEffect& effect, Outcome& outcome)
+{
+    if (effect.message) outcome.messages.push_back(MessageOf(effect.message));
+    PuzzleEntry* entry = Entry();
+    if (!entry || replaying_) return;
+    if (!entry->clock.firstLetterMs) outcome.kept = true;
+    entry->clock.LetterPlaced(nowMs_());
+    if (effect.message) Ended(PuzzleEnd::Solved, outcome);
+}
+
 bool GameSession::Apply(const Move& move, Outcome& outcome)
 {
     const char before = State().Cell(move.col, move.row);
@@ -18,12 +30,7 @@ bool GameSession::Apply(const Move& move, Outcome& outcome)
             return false;
         }
         outcome.spoken = SpokenKey(State(), move.col, move.row, before);
-        if (effect.message) outcome.messages.push_back(MessageOf(effect.message));
-        if (PuzzleEntry* entry = Entry(); entry && !replaying_) {
-            if (!entry->clock.firstLetterMs) outcome.kept = true;
-            entry->clock.LetterPlaced(nowMs_());
-            if (effect.message) Ended(PuzzleEnd::Solved, outcome);
-        }
+        LettersPlaced(effect, outcome);
         return true;
     case Move::Kind::Restart:
         outcome.spoken = SpokenRestart(State());
@@ -35,12 +42,7 @@ bool GameSession::Apply(const Move& move, Outcome& outcome)
     case Move::Kind::Reveal:
         if (!effect.changed) return false;
         outcome.spoken = SpokenReveal(State(), move.row);
-        if (effect.message) outcome.messages.push_back(MessageOf(effect.message));
-        if (PuzzleEntry* entry = Entry(); entry && !replaying_) {
-            if (!entry->clock.firstLetterMs) outcome.kept = true;
-            entry->clock.LetterPlaced(nowMs_());
-            if (effect.message) Ended(PuzzleEnd::Solved, outcome);
-        }
+        LettersPlaced(effect, outcome);
         return true;
     default: return false;
     }
