@@ -1,7 +1,6 @@
 #include "words/candidate_words.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace lexigrid {
 namespace {
@@ -58,8 +57,14 @@ std::pair<std::size_t, std::size_t> CandidateWords::PrefixRange(std::string_view
     // byte as it does ignoring case.
     if (width_ != 0 && prefix.size() <= width_ &&
         std::none_of(prefix.begin(), prefix.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        // A loop of its own, not memcmp: a prefix is a few bytes, shorter
+        // than a library call's own start.
         const auto against = [&](std::size_t i) {
-            return prefix.empty() ? 0 : std::memcmp(packed_.data() + i * width_, prefix.data(), prefix.size());
+            const char* word = packed_.data() + i * width_;
+            for (std::size_t k = 0; k < prefix.size(); ++k)
+                if (word[k] != prefix[k])
+                    return static_cast<unsigned char>(word[k]) < static_cast<unsigned char>(prefix[k]) ? -1 : 1;
+            return 0;
         };
         std::size_t low = 0, high = words_.size();
         while (low < high) {
