@@ -221,6 +221,12 @@ private:
     bool Apply(const Move& move, Outcome& effect);
     void LettersPlaced(const KeyEffect& effect, Outcome& outcome);
     void Ended(PuzzleEnd end, Outcome& outcome);
+    // The puzzle has ended ("Solved" or I give up), for good: no more giving
+    // up, checking or hints.
+    bool HasEnded() const;
+    // A puzzle on the board that has not ended: giving up, Check, hints and
+    // revealing a word are possible.
+    bool Playing() const;
     // The square's word through the current cell (col, row), or through the
     // cell a hint would fill when that is none of the player's; counts as
     // help, and is one step of the history.

@@ -195,7 +195,6 @@ Outcome GameSession::Merge(const KeptText& kept)
     Outcome outcome = Finish(State(), {});
     outcome.save = false;
     if (kept.kind == KeptText::Kind::Text && !Refusal(kept)) TakeIn(MergedSave(ReadSavedGame(kept.text), Saved()));
-    outcome.possible = Allowed();
     return Whole(std::move(outcome), Meanings());
 }
 

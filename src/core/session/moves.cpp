@@ -82,7 +82,7 @@ Outcome GameSession::GiveUp()
     // Once the puzzle has ended, the game's square never replaces the
     // player's: a give-up is refused, though Redo may still bring back one
     // that ended it.
-    if (!Allowed().Can("giveup")) return Finish(State(), {});
+    if (!Playing()) return Finish(State(), {});
     return PlayStep({Move::Kind::GiveUp});
 }
 
@@ -121,7 +121,7 @@ void GameSession::Rebuild()
 Outcome GameSession::Check()
 {
     Outcome outcome;
-    if (Allowed().Can("hint")) {
+    if (Playing()) {
         const GridCheck check = puzzle_.Check(candidates_);
         outcome.spoken = CheckSaid(check);
         outcome.finding = outcome.spoken;
@@ -136,7 +136,7 @@ Outcome GameSession::Check()
 
 Outcome GameSession::Hint(int col, int row)
 {
-    if (!Allowed().Can("hint")) return Finish(State(), {});
+    if (!Playing()) return Finish(State(), {});
     const auto hint = puzzle_.HintAt(col, row);
     if (!hint) {
         Outcome none;
@@ -160,7 +160,7 @@ Outcome GameSession::Hint(int col, int row)
 
 Outcome GameSession::Reveal(int col, int row)
 {
-    if (!Allowed().Can("hint")) return Finish(State(), {});
+    if (!Playing()) return Finish(State(), {});
     if (!puzzle_.MayFill(col, row)) {
         const auto hint = puzzle_.HintAt(col, row);
         if (!hint) return Finish(State(), {});
@@ -197,7 +197,6 @@ Outcome GameSession::Finish(const GameState& before, Outcome outcome)
     }
     if (outcome.changed && !replaying_) lastChangeMs_ = nowMs_();
     outcome.save = outcome.save || outcome.changed || outcome.kept;
-    outcome.possible = Allowed();
     return outcome;
 }
 

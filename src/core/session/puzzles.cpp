@@ -29,7 +29,6 @@ Outcome GameSession::Today(const CalendarDate& date)
 {
     if (scheduleUnreachable_) {
         Outcome refused;
-        refused.possible = Allowed();
         refused.messages.push_back(MessageOf(kScheduleUnreachable));
         return refused;
     }

@@ -95,12 +95,17 @@ std::vector<std::string> GameSession::Meanings() const
 
 std::vector<TotalsRow> GameSession::TotalsRows() const { return TotalsTable(record_.Totals(), today_()); }
 
+bool GameSession::HasEnded() const
+{
+    const PuzzleEntry* entry = Entry();
+    return State().hasSquare && entry && entry->end != PuzzleEnd::None;
+}
+
+bool GameSession::Playing() const { return State().hasSquare && !HasEnded(); }
+
 Possible GameSession::Allowed() const
 {
-    // Once the puzzle has ended ("Solved" or I give up), for good: no more
-    // giving up, checking or hints.
-    const PuzzleEntry* entry = Entry();
-    const bool ended = State().hasSquare && entry && entry->end != PuzzleEnd::None;
+    const bool ended = HasEnded();
     const bool playing = State().hasSquare && !ended;
     Possible possible;
     // What the state does not restrict is always possible, as its control
@@ -122,7 +127,6 @@ Outcome GameSession::Drawn() const
     outcome.changed = outcome.resized = true;
     // The summary as New Puzzle wrote it, before play changed the tally.
     if (State().hasSquare) outcome.summary = SummaryLine(CountLetters(State().solution));
-    outcome.possible = Allowed();
     return outcome;
 }
 
