@@ -29,17 +29,14 @@ GridTexts StatsGridTexts(const GameState& state)
 }
 
 namespace rules {
-namespace {
+
+bool MayFill(const GameState& state, int col, int row) { return col > 0 && row > 0 && state.Inside(col, row); }
 
 bool EmptyAt(const GameState& state, int col, int row)
 {
     const char cell = state.Cell(col, row);
     return MayFill(state, col, row) && (cell == kNeverWritten || cell == ' ');
 }
-
-}  // namespace
-
-bool MayFill(const GameState& state, int col, int row) { return col > 0 && row > 0 && state.Inside(col, row); }
 
 std::optional<CellAt> FirstEmpty(const GameState& state) { return NextEmpty(state, 0, 1); }
 

@@ -37,6 +37,9 @@ namespace rules {
 // Whether the player may type into (col, row): a cell of the grid outside
 // the given row 0 and column 0.
 bool MayFill(const GameState& state, int col, int row);
+// Whether (col, row) is one of the player's cells and empty: never written
+// or a space.
+bool EmptyAt(const GameState& state, int col, int row);
 // The player's cells that are empty (never written or a space), in reading
 // order: the first, and the next after (col, row), going on from the top
 // after the last and ending with (col, row) itself; nothing when none is.

@@ -40,6 +40,7 @@ public:
     GridTexts LettergridTexts() const { return lexigrid::LettergridTexts(state_); }
     GridTexts StatsGridTexts() const { return lexigrid::StatsGridTexts(state_); }
     bool MayFill(int col, int row) const { return rules::MayFill(state_, col, row); }
+    bool EmptyAt(int col, int row) const { return rules::EmptyAt(state_, col, row); }
     std::optional<CellAt> FirstEmpty() const { return rules::FirstEmpty(state_); }
     std::optional<CellAt> NextEmpty(int col, int row) const { return rules::NextEmpty(state_, col, row); }
 

@@ -161,15 +161,10 @@ Outcome GameSession::Act(const Move& move)
 
 Outcome GameSession::TypeKey(const Move& move)
 {
-    // A character beyond a byte is none of the game's: refused, as any
-    // refused key is.
-    if (move.key > 0xff) return Finish(State(), {});
-    const auto empty = [this](int col, int row) {
-        return MayFill(col, row) && CellText(State().Cell(col, row)).find_first_not_of(' ') == std::string::npos;
-    };
-    const bool wasEmpty = empty(move.col, move.row);
+    const bool wasEmpty = puzzle_.EmptyAt(move.col, move.row);
     Outcome outcome = PlayStep(move);
-    if (advanceAfterLetter_ && wasEmpty && !empty(move.col, move.row)) outcome.current = NextEmpty(move.col, move.row);
+    if (advanceAfterLetter_ && wasEmpty && !puzzle_.EmptyAt(move.col, move.row))
+        outcome.current = NextEmpty(move.col, move.row);
     return outcome;
 }
 

@@ -231,7 +231,8 @@ private:
     // cell a hint would fill when that is none of the player's; counts as
     // help, and is one step of the history.
     Outcome Reveal(int col, int row);
-    // A key move: a character beyond a byte is refused as any refused key is.
+    // A key move, and where the current cell goes after it (a character
+    // beyond a byte is refused by the puzzle, as any refused key is).
     Outcome TypeKey(const Move& move);
     // The outcome made whole: what is said and shown of it, from the state
     // it left; `meanings` were shown before the action.
