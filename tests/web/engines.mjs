@@ -75,10 +75,11 @@ class Tab {
 
 const keyParts = (keys) => (keys.length > 1 && keys.includes("+") ? keys.split("+") : [keys]);
 
-// Chromium: each tab in a fresh context, with the device as Playwright has it.
-class ChromiumTab extends Tab {
-  constructor(context, page, touch) {
-    super("chromium", touch);
+// Chromium and Firefox: a page of Playwright's or of Puppeteer's, which
+// answer these calls alike; a tab in its own context, closed with it.
+class PageTab extends Tab {
+  constructor(engine, context, page, touch) {
+    super(engine, touch);
     this.context = context;
     this.page = page;
     page.on("pageerror", (error) => this.errors.push(error.message));
@@ -91,9 +92,6 @@ class ChromiumTab extends Tab {
   }
   touchTap(selector) {
     return this.page.tap(selector);
-  }
-  press(keys) {
-    return this.page.keyboard.press(keys === " " ? "Space" : keys);
   }
   navigate(url) {
     return this.page.goto(url);
@@ -109,6 +107,16 @@ class ChromiumTab extends Tab {
   }
   close() {
     return this.context.close();
+  }
+}
+
+// Chromium: each tab in a fresh context, with the device as Playwright has it.
+class ChromiumTab extends PageTab {
+  constructor(context, page, touch) {
+    super("chromium", context, page, touch);
+  }
+  press(keys) {
+    return this.page.keyboard.press(keys === " " ? "Space" : keys);
   }
 }
 
@@ -141,21 +149,9 @@ const chromium = {
 
 // Firefox: a browser for each kind of device (touch, text size and colours
 // are its preferences), each tab in a fresh user context of it.
-class FirefoxTab extends Tab {
+class FirefoxTab extends PageTab {
   constructor(context, page, touch) {
-    super("firefox", touch);
-    this.context = context;
-    this.page = page;
-    page.on("pageerror", (error) => this.errors.push(error.message));
-  }
-  evaluate(fn, ...args) {
-    return typeof fn === "string" ? this.page.evaluate(fn) : this.page.evaluate(`(${fn})(...${JSON.stringify(args)})`);
-  }
-  click(selector) {
-    return this.page.click(selector);
-  }
-  touchTap(selector) {
-    return this.page.tap(selector);
+    super("firefox", context, page, touch);
   }
   async press(keys) {
     const parts = keyParts(keys).map((key) => (key === "Space" ? " " : key));
@@ -163,21 +159,6 @@ class FirefoxTab extends Tab {
     for (const modifier of parts) await this.page.keyboard.down(modifier);
     await this.page.keyboard.press(key);
     for (const modifier of parts.reverse()) await this.page.keyboard.up(modifier);
-  }
-  navigate(url) {
-    return this.page.goto(url);
-  }
-  refresh() {
-    return this.page.reload();
-  }
-  url() {
-    return this.page.url();
-  }
-  screenshot(path) {
-    return this.page.screenshot({ path });
-  }
-  close() {
-    return this.context.close();
   }
 }
 
