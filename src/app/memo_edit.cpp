@@ -58,9 +58,7 @@ void MemoEdit::ReplaceLastLine(const QString& line)
 {
     QTextBlock block = document()->lastBlock();
     if (block.text().isEmpty() && block.previous().isValid()) block = block.previous();
-    QTextCursor cursor(block);
-    cursor.select(QTextCursor::BlockUnderCursor);
-    cursor.movePosition(QTextCursor::StartOfBlock);
+    QTextCursor cursor(block);  // at the line's start
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     // Made with the undo history off: with it on, each line would stay in
     // the history and in the document's text buffer, and a window open all

@@ -31,21 +31,6 @@
 #include "totals_dialog.h"
 
 namespace lexigrid {
-namespace {
-
-// The busy pointer up while the word list is built, down on every way out.
-class BusyPointer {
-public:
-    explicit BusyPointer(DesktopPlatform& platform) : platform_(platform) { platform_.SetBusy(true); }
-    ~BusyPointer() { platform_.SetBusy(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    DesktopPlatform& platform_;
-};
-
-}  // namespace
 
 TForm1::TForm1(DesktopPlatform& platform, RandomSource& random, QString programPath, QString stateFile,
                QWidget* parent)
@@ -78,7 +63,7 @@ void TForm1::FormCreate()
         const std::string fileName = QFile::encodeName(DicFileName(programPath_)).toStdString();
         Outcome loaded;
         {
-            const BusyPointer busy(platform_);
+            const BusyScope busy(platform_);
             loaded = session_.LoadFile(fileName);
         }
         // A missing list is a message; anything else the load says is the
