@@ -66,11 +66,10 @@ void TForm1::FormCreate()
             const BusyScope busy(platform_);
             loaded = session_.LoadFile(fileName);
         }
-        // A missing list is a message; anything else the load says is the
-        // input/output error, for the error box, and ends the start there.
-        const auto error = std::find_if(loaded.messages.begin(), loaded.messages.end(), [&](const Message& message) {
-            return message.text != DictionaryNotFound(fileName);
-        });
+        // A missing list is a message; an input/output error is for the
+        // error box, and ends the start there.
+        const auto error = std::stable_partition(loaded.messages.begin(), loaded.messages.end(),
+                                                 [](const Message& message) { return !message.error; });
         std::vector<Message> errors(error, loaded.messages.end());
         loaded.messages.erase(error, loaded.messages.end());
         ShowOutcome(loaded, true);

@@ -301,6 +301,8 @@ TEST(LoadOutcome, ALoadSaysWhatWentWrongInItsMessagesAndDrawsEverything)
         ASSERT_EQ(messages.size(), c.messages.size()) << c.file;
         // An input/output error's text ends with the system's reason.
         for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i].rfind(c.messages[i], 0), 0u) << messages[i];
+        // A missing list is a message; an input/output error is an error.
+        for (const Message& message : outcome.messages) EXPECT_EQ(message.error, !c.labelled) << message.text;
         EXPECT_TRUE(outcome.resized);
         EXPECT_EQ(session.State().labelled, c.labelled) << c.file;
     }

@@ -93,16 +93,18 @@ template <class Load>
 Outcome GameSession::Loaded(Load&& load)
 {
     CollectingPlatform platform;
-    std::vector<std::string> messages;
+    std::optional<std::string> failure;
     try {
         load(platform);
-        messages = std::move(platform.messages);
     } catch (const InOutError& error) {
-        messages = std::move(platform.messages);
-        messages.push_back(error.what());
+        failure = error.what();
     }
     Outcome outcome = Everything();
-    for (std::string& message : messages) outcome.messages.push_back(MessageOf(std::move(message)));
+    for (std::string& message : platform.messages) outcome.messages.push_back(MessageOf(std::move(message)));
+    if (failure) {
+        outcome.messages.push_back(MessageOf(std::move(*failure)));
+        outcome.messages.back().error = true;
+    }
     return outcome;
 }
 

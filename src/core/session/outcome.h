@@ -15,6 +15,9 @@ namespace lexigrid {
 struct Message {
     std::string text;
     std::vector<std::string> lines;
+    // An input/output error: the window shows it as an error, and its
+    // start goes no further.
+    bool error = false;
     bool operator==(const Message&) const = default;
 };
 
