@@ -5,7 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
-import { cell, gridDump, inEngines, isDisabled, openPage, servePage } from "./browser.mjs";
+import { cell, gridDump, inEngines, isDisabled, openPage, servePage, waitInPage } from "./browser.mjs";
 import { repo, site } from "./core_module.mjs";
 
 const hash = async (tab) => new URL(await tab.url()).hash;
@@ -61,6 +61,20 @@ inEngines("the kept game", (browser) => {
       await tab.goto(address);
       assert.equal(await gridDump(tab), "____|____|____|____");
       assert.equal(await isDisabled(tab, "#show-btn"), true);
+    });
+  });
+
+  test("left for another page and back, each move is kept as it is made", async () => {
+    await withPage("area card dart rear", async (tab, url) => {
+      await tab.click("#make-btn");
+      await tab.click(cell(1, 1));
+      await tab.press("r");
+      await tab.goto(new URL("icons/lexigrid.svg", url).href, { wait: false });
+      await tab.goto(url);
+      await tab.click(cell(2, 1));
+      await tab.press("e");
+      // Stored while the page stays open, not only when it is left.
+      await waitInPage(tab, () => /\be@2,1\b/.test(localStorage.getItem("lexigrid-game") ?? ""), { timeout: 5000 });
     });
   });
 

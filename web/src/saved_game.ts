@@ -41,6 +41,7 @@ export class SavedGame {
   // another tab's write, which may have missed this one's plays.
   private seen = "";
   private failed = false; // the last write was refused: the game is not kept
+  private asked?: AbortController; // the lock asked for, not yet granted
 
   // `stored` gets the outcome of each store and of each merge of another
   // tab's: its notice, and the record that may have grown.
@@ -68,7 +69,11 @@ export class SavedGame {
     document.addEventListener("visibilitychange", () => {
       if (document.visibilityState === "hidden" && unkept()) this.store();
     });
+    // A lock still asked for is given up first: Firefox may grant it to
+    // the page kept in its history, which runs nothing and so would hold it
+    // from this page's next visit.
     window.addEventListener("pagehide", () => {
+      this.asked?.abort();
       this.waiting ||= unkept();
       this.storeNow();
     });
@@ -76,13 +81,20 @@ export class SavedGame {
   }
 
   // Stores the game once this tab's turn comes; the moves made meanwhile go
-  // with it.
+  // with it. A tab out of sight stores at once: it may be about to go, and
+  // a lock granted to a page that has gone is never given back.
   store(): void {
     if (this.waiting) return;
     this.waiting = true;
     const locks = navigator.locks;
-    if (!locks) return this.storeNow();
-    locks.request(kKey, () => this.storeNow()).catch(() => this.storeNow());
+    if (!locks || document.visibilityState === "hidden") return this.storeNow();
+    const asked = (this.asked = new AbortController());
+    locks
+      .request(kKey, { signal: asked.signal }, () => this.storeNow())
+      .catch(() => this.storeNow())
+      .finally(() => {
+        if (this.asked === asked) this.asked = undefined;
+      });
   }
 
   private storeNow(): void {
